@@ -1,0 +1,19 @@
+#include "model/chart.h"
+
+namespace model {
+namespace {
+
+platform::SilentMessages& Silent() {
+  static platform::SilentMessages silent;
+  return silent;
+}
+
+}  // namespace
+
+Chart::Chart() : Chart(Silent()) {}
+
+Chart::Chart(platform::Messages& m)
+    : Type1Table(kType1Capacity), Type2Table(kType2Capacity), Type3Table(kType3Capacity),
+      messages(&m) {}
+
+}  // namespace model

@@ -1,0 +1,68 @@
+#pragma once
+// The one chart state: the three symbol tables with their counters and flags, the header
+// fields, the text store and the undo journal. Code receives it by reference.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/chart_header.h"
+#include "model/symbols.h"
+#include "model/text_store.h"
+#include "model/undo_journal.h"
+#include "platform/messages.h"
+
+namespace model {
+
+// A Type1 (mode 1) or Type3 (mode 3) symbol lifted for moving, and its slot.
+struct PendingMoveState {
+  int mode = 0;
+  int slot = 0;
+};
+
+enum TableIndex { kTable1 = 0, kTable2 = 1, kTable3 = 2 };
+
+struct Chart {
+  Chart();
+  explicit Chart(platform::Messages& messages);
+  Chart(const Chart&) = default;
+  Chart& operator=(const Chart&) = default;
+
+  std::vector<Type1Symbol> Type1Table;
+  std::vector<Type2Symbol> Type2Table;
+  std::vector<Type3Symbol> Type3Table;
+
+  std::array<std::int32_t, 24> KindCounts{};
+  std::int16_t Type1Count = 0;
+  std::int16_t Type2Count = 0;
+  std::int16_t Type3Count = 0;
+  std::int16_t TextRecordCount = 0;
+  std::int16_t NoteRecordCount = 0;
+  std::int32_t ModifiedCount = 0;
+  std::int32_t ScrollColumns = 100;
+  std::int32_t ScrollRows = 100;
+  std::array<std::int32_t, 3> FreeScanStart{1, 1, 1};
+  std::array<std::int32_t, 3> HighSlot{};
+  PendingMoveState PendingMove;
+  int movedColourIndex = 0;  // colour of the Type3 record last placed by a move
+
+  bool JournalOff = false;
+  bool BulkEditOn = false;
+  bool Type2JournalOff = false;
+  bool LineMergeOff = false;
+  bool RefCountOff = false;
+
+  ChartHeader header;
+  int ChartVersion = 6;
+  std::string path;  // the chart file; empty for a new chart
+  std::vector<std::string> ActorNames;
+  std::vector<std::string> LocationNames;
+
+  TextStore text;
+  UndoJournal journal;
+
+  // Where the model reports failures the user must see.
+  platform::Messages* messages;
+};
+
+}  // namespace model

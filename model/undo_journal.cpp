@@ -1,0 +1,7 @@
+#include "model/undo_journal.h"
+
+namespace model {
+
+void UndoJournal::Clear() { *this = UndoJournal{}; }
+
+}  // namespace model

@@ -1,0 +1,28 @@
+#pragma once
+// Numbered messages of the message catalogue, shown to the user. The model reports its
+// failures through this interface; the editor shows them from its catalogue, tests record them.
+#include <string_view>
+
+#include "platform/ui.h"
+
+namespace platform {
+
+class Messages {
+ public:
+  virtual ~Messages() = default;
+  // Shows message `number` with severity 'E' (error), 'W' (warning) or another letter
+  // (information); `insert` replaces "%s" in the text. Returns the button pressed.
+  virtual Answer ShowMessage(int number, char severity, Buttons buttons = Buttons::Ok,
+                             std::string_view insert = {}) = 0;
+};
+
+// Shows nothing and answers OK (Cancel for questions is never assumed): for tools and loads
+// that run without a window.
+class SilentMessages final : public Messages {
+ public:
+  Answer ShowMessage(int, char, Buttons buttons, std::string_view) override {
+    return buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+  }
+};
+
+}  // namespace platform

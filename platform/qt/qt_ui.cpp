@@ -1,0 +1,192 @@
+#include "platform/qt/qt_ui.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStringList>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "platform/qt/qt_surface.h"
+
+namespace platform {
+namespace {
+
+QString ToQ(const std::string& s) { return QString::fromStdString(s); }
+
+QString FilterString(const std::vector<FileFilter>& filters) {
+  QStringList rows;
+  for (const FileFilter& f : filters) {
+    QStringList patterns;
+    for (const std::string& p : f.patterns) patterns << ToQ(p);
+    rows << QString("%1 (%2)").arg(ToQ(f.label), patterns.join(' '));
+  }
+  return rows.join(";;");
+}
+
+std::optional<FileDialogResult> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                              QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent, ToQ(request.caption), ToQ(request.directory));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
+  const QStringList filters = FilterString(request.filters).split(";;", Qt::SkipEmptyParts);
+  dialog.setNameFilters(filters);
+  if (request.filterIndex >= 0 && request.filterIndex < filters.size()) {
+    dialog.selectNameFilter(filters[request.filterIndex]);
+  }
+  if (!request.fileName.empty()) dialog.selectFile(ToQ(request.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FileDialogResult{dialog.selectedFiles().front().toStdString(),
+                          static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+}
+
+// A document on a printer chosen in the print dialog.
+class QtPrintJob final : public PrintJob {
+ public:
+  QtPrintJob(std::unique_ptr<QPrinter> printer, PrintSettings settings)
+      : printer_(std::move(printer)), settings_(std::move(settings)) {}
+
+  Surface& surface() override {
+    Begin();
+    return *surface_;
+  }
+  const PrintSettings& settings() const override { return settings_; }
+  int dpiX() const override { return printer_->logicalDpiX(); }
+  int dpiY() const override { return printer_->logicalDpiY(); }
+  Extent pageSize() const override {
+    const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    return Extent{page.width(), page.height()};
+  }
+  bool StartPage() override {
+    if (!Begin()) return false;
+    if (pagesStarted_++ > 0) return printer_->newPage();
+    return true;
+  }
+  bool EndPage() override { return painter_.isActive(); }
+  bool EndDocument() override { return !painter_.isActive() || painter_.end(); }
+  void Abort() override {
+    printer_->abort();
+    if (painter_.isActive()) painter_.end();
+  }
+
+ private:
+  bool Begin() {
+    if (!painter_.isActive()) {
+      if (!painter_.begin(printer_.get())) return false;
+      surface_ = std::make_unique<QtSurface>(painter_, true);
+    }
+    return true;
+  }
+
+  std::unique_ptr<QPrinter> printer_;
+  PrintSettings settings_;
+  QPainter painter_;
+  std::unique_ptr<QtSurface> surface_;
+  int pagesStarted_ = 0;
+};
+
+}  // namespace
+
+QtUi::QtUi(QWidget* parent, std::string helpFolder)
+    : parent_(parent), helpFolder_(std::move(helpFolder)) {}
+
+QtUi::~QtUi() { delete helpWindow_; }
+
+Answer QtUi::MessageBox(const std::string& caption, const std::string& text, Buttons buttons,
+                        Icon icon) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(ToQ(caption));
+  box.setText(ToQ(text));
+  box.setIcon(icon == Icon::Error     ? QMessageBox::Critical
+              : icon == Icon::Warning ? QMessageBox::Warning
+                                      : QMessageBox::Information);
+  switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return Answer::Ok;
+  }
+}
+
+std::optional<FileDialogResult> QtUi::OpenFileDialog(const FileDialogRequest& request) {
+  return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<FileDialogResult> QtUi::SaveFileDialog(const FileDialogRequest& request) {
+  return RunFileDialog(parent_, request, QFileDialog::AcceptSave);
+}
+
+std::optional<Rgb> QtUi::ChooseColour(Rgb initial, std::vector<Rgb>& custom) {
+  for (int i = 0; i < static_cast<int>(custom.size()) && i < QColorDialog::customCount(); ++i) {
+    QColorDialog::setCustomColor(i, QColor(custom[i].r, custom[i].g, custom[i].b));
+  }
+  const QColor chosen = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), parent_);
+  for (int i = 0; i < static_cast<int>(custom.size()) && i < QColorDialog::customCount(); ++i) {
+    const QColor c = QColorDialog::customColor(i);
+    custom[i] = Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                    static_cast<std::uint8_t>(c.blue())};
+  }
+  if (!chosen.isValid()) return std::nullopt;
+  return Rgb{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+             static_cast<std::uint8_t>(chosen.blue())};
+}
+
+std::unique_ptr<PrintJob> QtUi::PrintDialog(PrintSettings& settings) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageOrientation(settings.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer->setCopyCount(settings.copies);
+  QPrintDialog dialog(printer.get(), parent_);
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  settings.deviceName = printer->printerName().toStdString();
+  settings.landscape = printer->pageLayout().orientation() == QPageLayout::Landscape;
+  settings.paperName = printer->pageLayout().pageSize().name().toStdString();
+  settings.copies = printer->copyCount();
+  settings.toFile = !printer->outputFileName().isEmpty();
+  settings.fileName = printer->outputFileName().toStdString();
+  return std::make_unique<QtPrintJob>(std::move(printer), settings);
+}
+
+bool QtUi::StartProgram(const std::string& program, const std::vector<std::string>& args) {
+  QStringList list;
+  for (const std::string& a : args) list << ToQ(a);
+  return QProcess::startDetached(ToQ(program), list);
+}
+
+bool QtUi::OpenDocument(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQ(path)));
+}
+
+bool QtUi::ShowHelp(int context) {
+  const QString folder = ToQ(helpFolder_);
+  QString page = QString("%1/%2.html").arg(folder).arg(context);
+  if (!QFileInfo::exists(page)) page = QString("%1/1.html").arg(folder);
+  if (!QFileInfo::exists(page)) return false;
+  if (helpWindow_ == nullptr) {
+    helpWindow_ = new QTextBrowser();
+    helpWindow_->setWindowTitle(QObject::tr("Help"));
+    helpWindow_->resize(640, 560);
+    helpWindow_->setOpenExternalLinks(false);
+  }
+  helpWindow_->setSearchPaths({folder});
+  helpWindow_->setSource(QUrl::fromLocalFile(page));
+  helpWindow_->show();
+  helpWindow_->raise();
+  return true;
+}
+
+}  // namespace platform

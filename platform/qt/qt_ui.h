@@ -1,0 +1,37 @@
+#pragma once
+// The real dialogs and desktop services, with Qt.
+#include <string>
+
+#include "platform/ui.h"
+
+class QWidget;
+class QTextBrowser;
+
+namespace platform {
+
+class QtUi final : public Ui {
+ public:
+  // parent: the main window the dialogs belong to (may be null).
+  // helpFolder: the folder of HTML help pages, one "<context>.html" a page.
+  QtUi(QWidget* parent, std::string helpFolder);
+  ~QtUi() override;
+
+  void setParent(QWidget* parent) { parent_ = parent; }
+
+  Answer MessageBox(const std::string& caption, const std::string& text, Buttons buttons,
+                    Icon icon) override;
+  std::optional<FileDialogResult> OpenFileDialog(const FileDialogRequest& request) override;
+  std::optional<FileDialogResult> SaveFileDialog(const FileDialogRequest& request) override;
+  std::optional<Rgb> ChooseColour(Rgb initial, std::vector<Rgb>& custom) override;
+  std::unique_ptr<PrintJob> PrintDialog(PrintSettings& settings) override;
+  bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
+  bool OpenDocument(const std::string& path) override;
+  bool ShowHelp(int context) override;
+
+ private:
+  QWidget* parent_;
+  std::string helpFolder_;
+  QTextBrowser* helpWindow_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+// The dialogs and desktop services the programs reach, behind one interface so that
+// tests can script the answers. Texts are UTF-8 here; callers convert from chart bytes.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace platform {
+
+enum class Buttons { Ok, OkCancel, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+enum class Icon { Error, Warning, Information };
+
+// One row of a file dialog's type list: "Charts (*.dv6)" with its patterns.
+struct FileFilter {
+  std::string label;
+  std::vector<std::string> patterns;
+};
+
+struct FileDialogRequest {
+  std::string caption;
+  std::string directory;
+  std::string fileName;
+  std::vector<FileFilter> filters;
+  int filterIndex = 0;
+};
+
+struct FileDialogResult {
+  std::string path;
+  int filterIndex = 0;
+};
+
+struct PrintSettings {
+  std::string deviceName;
+  bool landscape = false;
+  std::string paperName;
+  int copies = 1;
+  bool toFile = false;
+  std::string fileName;
+};
+
+// A document being printed: the pages are drawn on surface().
+class PrintJob {
+ public:
+  virtual ~PrintJob() = default;
+  virtual Surface& surface() = 0;
+  virtual const PrintSettings& settings() const = 0;
+  // Dots per inch horizontally and vertically, and the printable page in dots.
+  virtual int dpiX() const = 0;
+  virtual int dpiY() const = 0;
+  virtual Extent pageSize() const = 0;
+  virtual bool StartPage() = 0;
+  virtual bool EndPage() = 0;
+  virtual bool EndDocument() = 0;
+  virtual void Abort() = 0;
+};
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  virtual Answer MessageBox(const std::string& caption, const std::string& text, Buttons buttons,
+                            Icon icon) = 0;
+  virtual std::optional<FileDialogResult> OpenFileDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<FileDialogResult> SaveFileDialog(const FileDialogRequest& request) = 0;
+  // The colour chooser; custom holds the sixteen custom colours and is updated.
+  virtual std::optional<Rgb> ChooseColour(Rgb initial, std::vector<Rgb>& custom) = 0;
+  // The print dialog; null when the user cancels or no printer can be had.
+  virtual std::unique_ptr<PrintJob> PrintDialog(PrintSettings& settings) = 0;
+  // Starts a program with an argument list (never through a shell); false when it fails.
+  virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args) = 0;
+  // Opens a file with the desktop's default application; false when it fails.
+  virtual bool OpenDocument(const std::string& path) = 0;
+  // Shows the help page of a context number; false when help is not available.
+  virtual bool ShowHelp(int context) = 0;
+};
+
+}  // namespace platform
