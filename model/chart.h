@@ -22,6 +22,21 @@ struct PendingMoveState {
 
 enum TableIndex { kTable1 = 0, kTable2 = 1, kTable3 = 2 };
 
+// Interface texts the model itself needs, Windows-1252. The editor fills them from its text
+// file at start-up; the defaults are the English texts the viewer and the tools use.
+struct ModelTexts {
+  std::array<std::string, 24> kindNames{
+      "Label", "Originate", "Add/Alter", "Handle", "Transport", "Inspect", "Store/Delay",
+      "Stop/Start", "Destroy", "Effect", "Alternative", "Correction", "Solid Line",
+      "Dotted Line", "Rejoin", "Dotted Rejoin", "Opening Bracket", "Closing Bracket", "Period",
+      "Connector", "Left Bypass", "Right Bypass", "Do Operation", "Free Text"};
+  std::string inspectAddAlterName = "Inspect with Add/Alter";
+  std::string actorPrefix = "BY:";
+  std::string locationPrefix = "WHERE:";
+  std::string transportLocationText = "TO:";  // measured in place of the location prefix
+  std::string newProjectType = "Process";
+};
+
 struct Chart {
   Chart();
   explicit Chart(platform::Messages& messages);
@@ -60,6 +75,7 @@ struct Chart {
 
   TextStore text;
   UndoJournal journal;
+  ModelTexts texts;
 
   // Where the model reports failures the user must see.
   platform::Messages* messages;

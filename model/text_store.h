@@ -28,4 +28,12 @@ struct TextStore {
   void Clear();
 };
 
+struct Chart;
+
+// Records in the text chain from textRef, following nextRec: at most kMaxTextChain, stopping
+// at an index outside the store or one already visited. 0 for a negative reference.
+int CountTextChain(const Chart& chart, int textRef);
+// The same for note chains, at most kMaxNoteChain records; a record naming itself ends it.
+int CountNoteChain(const Chart& chart, int noteRef);
+
 }  // namespace model
