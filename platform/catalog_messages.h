@@ -1,0 +1,25 @@
+#pragma once
+// Numbered messages shown from the message catalogue in a message box, with the caption the
+// severity asks for: LangTable record 99 for 'E', 98 for 'W' and 197 for any other letter.
+#include "platform/lang_table.h"
+#include "platform/message_catalog.h"
+#include "platform/messages.h"
+#include "platform/ui.h"
+
+namespace platform {
+
+class CatalogMessages final : public Messages {
+ public:
+  // The catalogue, the table and the Ui must outlive this object.
+  CatalogMessages(const MessageCatalog& catalog, const LangTable& lang, Ui& ui);
+
+  Answer ShowMessage(int number, char severity, Buttons buttons = Buttons::Ok,
+                     std::string_view insert = {}) override;
+
+ private:
+  const MessageCatalog& catalog_;
+  const LangTable& lang_;
+  Ui& ui_;
+};
+
+}  // namespace platform
