@@ -1,5 +1,7 @@
 #include "model/chart.h"
 
+#include "model/symbol_tables.h"
+
 namespace model {
 namespace {
 
@@ -14,6 +16,8 @@ Chart::Chart() : Chart(Silent()) {}
 
 Chart::Chart(platform::Messages& m)
     : Type1Table(kType1Capacity), Type2Table(kType2Capacity), Type3Table(kType3Capacity),
-      messages(&m) {}
+      messages(&m) {
+  ResetChart(*this);
+}
 
 }  // namespace model

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "model/chart_header.h"
+#include "model/item_trail.h"
 #include "model/symbols.h"
 #include "model/text_store.h"
 #include "model/undo_journal.h"
 #include "platform/messages.h"
 
 namespace model {
+
+class TextWidthMeasure;
 
 // A Type1 (mode 1) or Type3 (mode 3) symbol lifted for moving, and its slot.
 struct PendingMoveState {
@@ -38,10 +41,13 @@ struct ModelTexts {
 };
 
 struct Chart {
+  // A new chart is empty, as ResetChart leaves it.
   Chart();
   explicit Chart(platform::Messages& messages);
   Chart(const Chart&) = default;
   Chart& operator=(const Chart&) = default;
+  Chart(Chart&&) = default;
+  Chart& operator=(Chart&&) = default;
 
   std::vector<Type1Symbol> Type1Table;
   std::vector<Type2Symbol> Type2Table;
@@ -76,6 +82,10 @@ struct Chart {
   TextStore text;
   UndoJournal journal;
   ModelTexts texts;
+  // Measures text lines for centred placement; null: a plain estimate is used.
+  const TextWidthMeasure* measure = nullptr;
+  // The flow segments recorded by the last trail-mode item-start search.
+  ItemTrail itemTrail;
 
   // Where the model reports failures the user must see.
   platform::Messages* messages;

@@ -51,6 +51,10 @@ struct ChartHeader {
   std::uint8_t workingHoursPerDay = 8;
   std::string LastApprovedDate;  // 10 characters
   std::vector<VersionRecord> VersionHistory;
+  // Derived from the history when loaded: records whose letter matches their place (A, B, ...)
+  // and the version number of the last of them (0 when there is none).
+  std::int16_t versionCount = 0;
+  float currentVersion = 0;
   std::string CreationDate;  // "MM/DD/YYYY"
   friend bool operator==(const ChartHeader&, const ChartHeader&) = default;
 };

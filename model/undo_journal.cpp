@@ -1,7 +1,180 @@
 #include "model/undo_journal.h"
 
+#include "model/chart.h"
+#include "model/undo_steps.h"
+
 namespace model {
+namespace {
+
+// Little-endian writer and reader over the payload bytes.
+class PayloadWriter {
+ public:
+  explicit PayloadWriter(std::array<std::uint8_t, 18>& bytes) : bytes_(bytes) {}
+  PayloadWriter& Byte(std::uint8_t v) {
+    bytes_[pos_++] = v;
+    return *this;
+  }
+  PayloadWriter& Int16(int v) {
+    bytes_[pos_++] = static_cast<std::uint8_t>(v & 0xFF);
+    bytes_[pos_++] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+    return *this;
+  }
+
+ private:
+  std::array<std::uint8_t, 18>& bytes_;
+  int pos_ = 0;
+};
+
+class PayloadReader {
+ public:
+  explicit PayloadReader(const std::array<std::uint8_t, 18>& bytes) : bytes_(bytes) {}
+  std::uint8_t Byte() { return bytes_[pos_++]; }
+  std::int16_t Int16() {
+    const int low = bytes_[pos_++];
+    const int high = bytes_[pos_++];
+    return static_cast<std::int16_t>(low | (high << 8));
+  }
+
+ private:
+  const std::array<std::uint8_t, 18>& bytes_;
+  int pos_ = 0;
+};
+
+void PutImage(PayloadWriter& w, const Type1Symbol& s) {
+  w.Byte(s.kind).Byte(s.attr).Int16(s.column).Int16(s.row).Int16(s.textRef).Int16(s.noteRef);
+  w.Int16(s.prev).Int16(s.next);
+}
+void PutImage(PayloadWriter& w, const Type2Symbol& s) {
+  w.Byte(s.kind).Byte(s.attr).Int16(s.column1).Int16(s.row1).Int16(s.column2).Int16(s.row2);
+  w.Int16(s.textRef).Int16(s.noteRef).Int16(s.prev).Int16(s.next);
+}
+void PutImage(PayloadWriter& w, const Type3Symbol& s) {
+  w.Byte(s.kind).Byte(s.attr).Int16(s.column).Int16(s.row).Int16(s.topRow).Int16(s.bottomRow);
+  w.Int16(s.textRef).Int16(s.noteRef).Int16(s.prev).Int16(s.next);
+}
+
+void GetImage(PayloadReader& r, Type1Symbol& s) {
+  s.kind = r.Byte();
+  s.attr = r.Byte();
+  s.column = r.Int16();
+  s.row = r.Int16();
+  s.textRef = r.Int16();
+  s.noteRef = r.Int16();
+  s.prev = r.Int16();
+  s.next = r.Int16();
+}
+void GetImage(PayloadReader& r, Type2Symbol& s) {
+  s.kind = r.Byte();
+  s.attr = r.Byte();
+  s.column1 = r.Int16();
+  s.row1 = r.Int16();
+  s.column2 = r.Int16();
+  s.row2 = r.Int16();
+  s.textRef = r.Int16();
+  s.noteRef = r.Int16();
+  s.prev = r.Int16();
+  s.next = r.Int16();
+}
+void GetImage(PayloadReader& r, Type3Symbol& s) {
+  s.kind = r.Byte();
+  s.attr = r.Byte();
+  s.column = r.Int16();
+  s.row = r.Int16();
+  s.topRow = r.Int16();
+  s.bottomRow = r.Int16();
+  s.textRef = r.Int16();
+  s.noteRef = r.Int16();
+  s.prev = r.Int16();
+  s.next = r.Int16();
+}
+
+// Codes whose payload is c and d. Checked before the table digit, so "T1" and "CS" carry
+// numbers rather than an image.
+bool CarriesNumbers(std::string_view code) {
+  return code[0] == 'V' || code[0] == 'C' || code[0] == 'T' || code[0] == 'M';
+}
+
+template <class Table>
+void PutSlotImage(PayloadWriter& w, const Table& table, int slot) {
+  if (slot >= 0 && slot < static_cast<int>(table.size())) PutImage(w, table[slot]);
+}
+
+JournalRecord MakeRecord(const Chart& chart, std::string_view code, int a, int b, int c,
+                         int d) {
+  JournalRecord record;
+  record.code = {code[0], code[1]};
+  record.a = static_cast<std::int16_t>(a);
+  record.b = static_cast<std::int16_t>(b);
+  PayloadWriter w(record.payload);
+  if (CarriesNumbers(code)) {
+    w.Int16(c).Int16(d);
+  } else if (code[1] == '1') {
+    PutSlotImage(w, chart.Type1Table, a);
+  } else if (code[1] == '2') {
+    PutSlotImage(w, chart.Type2Table, a);
+  } else if (code[1] == '3') {
+    PutSlotImage(w, chart.Type3Table, a);
+  }
+  return record;
+}
+
+}  // namespace
 
 void UndoJournal::Clear() { *this = UndoJournal{}; }
+
+bool JournalAccepts(const Chart& chart) {
+  return !chart.journal.full && !chart.journal.replaying;
+}
+
+void StopJournal(Chart& chart) {
+  UndoJournal& journal = chart.journal;
+  if (journal.full) return;
+  journal.Clear();
+  journal.full = true;
+  chart.messages->ShowMessage(kMsgJournalFull, 'W');
+}
+
+void WriteBulkJournal(Chart& chart, std::string_view code, int a, int b, int c, int d) {
+  if (code.size() != 2 || !JournalAccepts(chart)) return;
+  UndoJournal& journal = chart.journal;
+  if (journal.JournalCount >= kJournalCapacity) {
+    StopJournal(chart);
+    return;
+  }
+  journal.RedoMark = 0;
+  journal.records.resize(journal.JournalCount);
+  journal.records.push_back(MakeRecord(chart, code, a, b, c, d));
+  ++journal.JournalCount;
+}
+
+void WriteJournal(Chart& chart, std::string_view code, int a, int b, int c, int d) {
+  if (chart.BulkEditOn) return;
+  WriteBulkJournal(chart, code, a, b, c, d);
+}
+
+JournalEntry ReadJournal(const Chart& chart, int index) {
+  JournalEntry entry;
+  const auto& records = chart.journal.records;
+  if (index < 0 || index >= static_cast<int>(records.size())) return entry;
+  const JournalRecord& record = records[index];
+  entry.code = record.code;
+  entry.a = record.a;
+  entry.b = record.b;
+  PayloadReader r(record.payload);
+  const std::string_view code(record.code.data(), 2);
+  if (CarriesNumbers(code)) {
+    entry.c = r.Int16();
+    entry.d = r.Int16();
+  } else if (code[1] == '1') {
+    GetImage(r, entry.image1);
+  } else if (code[1] == '2') {
+    GetImage(r, entry.image2);
+  } else if (code[1] == '3') {
+    GetImage(r, entry.image3);
+  }
+  return entry;
+}
+
+void ClearJournal(Chart& chart) { chart.journal.Clear(); }
 
 }  // namespace model

@@ -1,0 +1,161 @@
+#include "model/path_marks.h"
+
+#include <cstdint>
+
+#include "model/kind_roles.h"
+#include "model/list_walk.h"
+#include "model/symbol_queries.h"
+
+namespace model {
+namespace {
+
+// The attribute byte of a record in use, or null; const or not as the chart is.
+template <class Table>
+auto AttrInTable(Table& table, int slot) -> decltype(&table[0].attr) {
+  const int tail = static_cast<int>(table.size()) - 1;
+  if (slot < 1 || slot >= tail || table[slot].next == 0) return nullptr;
+  return &table[slot].attr;
+}
+
+template <class ChartRef>
+auto AttrOf(ChartRef& chart, ElementRef element) -> decltype(&chart.Type1Table[0].attr) {
+  switch (element.table) {
+    case 1:
+      return AttrInTable(chart.Type1Table, element.slot);
+    case 2:
+      return AttrInTable(chart.Type2Table, element.slot);
+    case 3:
+      return AttrInTable(chart.Type3Table, element.slot);
+    default:
+      return nullptr;
+  }
+}
+
+// A bracket belongs to the rows of its span and to its own row.
+bool BracketOnRow(const Type3Symbol& bracket, int row) {
+  return bracket.row == row || (bracket.topRow <= row && row <= bracket.bottomRow);
+}
+
+}  // namespace
+
+bool IsElementInUse(const Chart& chart, ElementRef element) {
+  return AttrOf(chart, element) != nullptr;
+}
+
+int PathMarkOf(const Chart& chart, ElementRef element) {
+  const std::uint8_t* attr = AttrOf(chart, element);
+  return attr ? MarkState(*attr) : -1;
+}
+
+int SetPathMark(Chart& chart, ElementRef element, int mark) {
+  std::uint8_t* attr = AttrOf(chart, element);
+  if (!attr) return 0;
+  *attr = WithMark(*attr, mark);
+  return 1;
+}
+
+int ToggleExclusion(Chart& chart, ElementRef element) {
+  std::uint8_t* attr = AttrOf(chart, element);
+  if (!attr) return 0;
+  switch (MarkState(*attr)) {
+    case kMarkPath:
+      *attr = WithMark(*attr, kMarkExcluded);
+      return kMarkExcluded;
+    case kMarkExcluded:
+      *attr = WithMark(*attr, kMarkPath);
+      return kMarkPath;
+    default:
+      return 0;
+  }
+}
+
+std::vector<ElementRef> HighlightSegment(Chart& chart, int row, int start, int end,
+                                         SegmentElementList* collect, int keep) {
+  std::vector<ElementRef> drawn;
+  auto take = [&](int column, ElementRef element) {
+    drawn.push_back(element);
+    if (collect) collect->push_back(ElementKey(column, element));
+  };
+  WalkForward(chart.Type1Table, [&](int slot, const Type1Symbol& s) {
+    if (s.column > end) return false;
+    if (s.row == row && s.column >= start) take(s.column, {1, slot});
+    return true;
+  });
+  WalkForward(chart.Type2Table, [&](int slot, Type2Symbol& l) {
+    if (l.column1 > end) return false;
+    const bool startsHere = l.row1 == row && l.column1 >= start;
+    if (IsHorizontalLine(l.kind)) {
+      // The row's lines show the highlight through their mark; they are no path steps.
+      if (startsHere) {
+        l.attr = WithMark(l.attr, kMarkPath);
+        drawn.push_back({2, slot});
+      }
+    } else if (startsHere || (l.row2 == row && start <= l.column1 + 1 && l.column1 + 1 <= end)) {
+      take(l.column1, {2, slot});
+    }
+    return true;
+  });
+  WalkForward(chart.Type3Table, [&](int slot, const Type3Symbol& e) {
+    if (e.column > end) return false;
+    if (IsRowElement(e.kind)) {
+      if ((e.row == row && start <= e.column + 2) || (collect && slot == keep)) {
+        take(e.column, {3, slot});
+      }
+    } else if (e.column == start && BracketOnRow(e, row)) {
+      take(e.column, {3, slot});
+    }
+    return true;
+  });
+  return drawn;
+}
+
+std::vector<ElementRef> ClearRowHighlight(Chart& chart, int column, int row) {
+  std::vector<ElementRef> cleared;
+  WalkForward(chart.Type1Table, [&](int slot, Type1Symbol& s) {
+    if (s.row == row && s.column > column) {
+      s.attr = ClearedMark(s.attr);
+      cleared.push_back({1, slot});
+    }
+    return true;
+  });
+  // A line belongs to the row it leaves at its first column, and to the row it lands on one
+  // column further right, as HighlightSegment takes them.
+  WalkForward(chart.Type2Table, [&](int slot, Type2Symbol& l) {
+    if ((l.row1 == row && l.column1 > column) ||
+        (!IsHorizontalLine(l.kind) && l.row2 == row && l.column1 + 1 > column)) {
+      l.attr = ClearedMark(l.attr);
+      cleared.push_back({2, slot});
+    }
+    return true;
+  });
+  WalkForward(chart.Type3Table, [&](int slot, Type3Symbol& e) {
+    if (e.row == row && e.column > column) {
+      e.attr = ClearedMark(e.attr);
+      cleared.push_back({3, slot});
+    }
+    return true;
+  });
+  return cleared;
+}
+
+std::vector<ElementRef> RehighlightElementList(Chart& chart, SegmentElementList& list) {
+  SortElementList(list);
+  std::vector<ElementRef> marked;
+  for (const std::string& key : list) {
+    int column = 0;
+    ElementRef element;
+    if (!ParseElementKey(key, column, element) || !SetPathMark(chart, element, kMarkPath)) {
+      continue;
+    }
+    marked.push_back(element);
+    if (element.table != 2) continue;
+    const Type2Symbol& line = chart.Type2Table[element.slot];
+    if (line.kind != kEffect) continue;
+    int farSlot = 0;
+    FindType1At(chart, line.column1, line.row2, &farSlot);
+    if (farSlot != 0 && SetPathMark(chart, {1, farSlot}, kMarkPath)) marked.push_back({1, farSlot});
+  }
+  return marked;
+}
+
+}  // namespace model

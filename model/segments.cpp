@@ -1,0 +1,279 @@
+#include "model/segments.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "model/kind_roles.h"
+#include "model/list_walk.h"
+#include "model/symbol_queries.h"
+
+namespace model {
+namespace {
+
+constexpr int kUnbounded = 32000;
+constexpr int kLastSegmentColumn = 2000;
+
+bool HorizontalLineCovers(const Chart& chart, int column, int row) {
+  return FindHorizontalLineCovering(chart, column, row) != 0;
+}
+
+// Anything at the cell: a symbol, a line end, a horizontal line over it, a row element or
+// bracket covering it.
+bool CellOccupied(const Chart& chart, int column, int row) {
+  int slot = 0;
+  FindType1At(chart, column, row, &slot);
+  if (slot != 0 || FindType3At(chart, column, row) != kNoKind ||
+      HorizontalLineCovers(chart, column, row)) {
+    return true;
+  }
+  // Line ends are not ordered by the second end, so the whole list is walked.
+  bool lineEnd = false;
+  WalkForward(chart.Type2Table, [&](int, const Type2Symbol& l) {
+    lineEnd = (l.column1 == column && l.row1 == row) || (l.column2 == column && l.row2 == row);
+    return !lineEnd;
+  });
+  return lineEnd;
+}
+
+// A Left Bypass just before a bracket lets the row pass under it: at column - 1, or at
+// column - 2 when the cell before the bracket is empty.
+bool BypassBefore(const Chart& chart, int column, int row) {
+  int slot = 0;
+  int kind = FindType1At(chart, column - 1, row, &slot);
+  if (slot == 0) kind = FindType1At(chart, column - 2, row, &slot);
+  return slot != 0 && kind == kLeftBypass;
+}
+
+// A Connector begins a row unless a Solid or Dotted Line passes through its cell.
+bool StartsRow(const Chart& chart, const Type3Symbol& e) {
+  return e.kind == kLabel || e.kind == kClosingBracket ||
+         (e.kind == kConnector && !HorizontalLineCovers(chart, e.column, e.row));
+}
+
+struct Bound {
+  int column = kUnbounded;
+  ElementRef element;
+};
+
+}  // namespace
+
+int FindSegment(const Chart& chart, int x, int y, PathSegment& segment, const SegmentRules& rules) {
+  segment = PathSegment{};
+  segment.row = y;
+
+  // The start: the nearest place left of the cell where a flow enters the row.
+  int start = -1;
+  ElementRef startElement;
+  int rowElementFloor = -kUnbounded;  // row elements at or left of it cannot start the row
+  WalkBackward(chart.Type2Table, [&](int slot, const Type2Symbol& l) {
+    if (!IsConnectionLine(l.kind)) return true;
+    if (l.row2 == y && l.column1 + 1 <= x) {
+      start = l.column2;
+      startElement = {2, slot};
+      return false;
+    }
+    if (rules.departingLineEndsStart && l.row1 == y && l.column1 <= x) {
+      if (IsBranchLine(l.kind)) {
+        start = l.column1;
+        startElement = {2, slot};
+      }
+      rowElementFloor = l.column1;
+      return false;
+    }
+    return true;
+  });
+  WalkBackward(chart.Type3Table, [&](int slot, const Type3Symbol& e) {
+    if (e.column < 0 || e.column <= rowElementFloor) return false;
+    if (e.row != y || e.column > x || !StartsRow(chart, e)) return true;
+    if (e.column > start) {  // on a tie the landing line starts the segment
+      start = e.column;
+      startElement = {3, slot};
+    }
+    return false;
+  });
+  if (startElement.IsNone() || start < 0) return 0;
+
+  // A cell beyond a Destroy or Period belongs to no segment.
+  bool beyondTerminal = false;
+  WalkBackward(chart.Type1Table, [&](int, const Type1Symbol& s) {
+    if (s.column < start) return false;
+    beyondTerminal = s.row == y && IsTerminal(s.kind) && s.column < x;
+    return !beyondTerminal;
+  });
+  if (beyondTerminal) return 0;
+
+  // The right bound from the row elements and brackets.
+  Bound bound3;
+  int minExtent = start;
+  WalkForward(chart.Type3Table, [&](int slot, const Type3Symbol& e) {
+    const ElementRef here{3, slot};
+    if (IsBracket(e.kind) && e.column > x && e.topRow <= y && y <= e.bottomRow &&
+        !(rules.bracketOwnRowOpen && e.row == y)) {
+      if (!BypassBefore(chart, e.column, y)) bound3 = {e.column, here};
+      return false;
+    }
+    if (e.row != y) return true;
+    if (e.kind == kOpeningBracket && e.column >= x) {
+      bound3 = {e.column, here};
+      return false;
+    }
+    if (e.column < x - 2) return true;
+    if ((e.kind == kClosingBracket || e.kind == kLabel) && e.column > x) {
+      bound3 = {e.column - 1, here};
+      minExtent = bound3.column;
+      return false;
+    }
+    if (e.kind == kConnector) {
+      // A Connector with no line leaving it ends the row; one with a line is passed through.
+      if (!HorizontalLineCovers(chart, e.column + 2, y)) {
+        bound3 = {e.column + 2, here};
+        minExtent = bound3.column;
+        return false;
+      }
+      minExtent = e.column + 2;
+    } else if (e.kind == kStopStart && e.column > x) {
+      minExtent = e.column + 2;
+    }
+    return true;
+  });
+
+  // The right bound from the connection lines, and the end of the row's last line.
+  Bound bound2;
+  int lineEnd = x;
+  bool endsOnLine = false;
+  WalkForward(chart.Type2Table, [&](int slot, const Type2Symbol& l) {
+    if (IsHorizontalLine(l.kind)) {
+      if (l.row1 == y && l.column2 <= bound3.column) {
+        lineEnd = l.column2;
+        endsOnLine = true;
+      }
+      return true;
+    }
+    if (!IsConnectionLine(l.kind)) return true;
+    if (l.row1 == y && l.column1 > x) {
+      bound2 = {l.column1, {2, slot}};
+      return false;
+    }
+    if (l.row2 == y && l.column2 > x) {
+      bound2 = {l.column2 - 1, {2, slot}};
+      return false;
+    }
+    return true;
+  });
+
+  // The right bound from the terminal symbols, and the last symbol before the bounds.
+  Bound bound1;
+  int lastSymbol = x;
+  WalkForward(chart.Type1Table, [&](int slot, const Type1Symbol& s) {
+    if (s.column >= bound2.column || s.column >= bound3.column) return false;
+    if (s.row != y || s.column <= x) return true;
+    if (IsTerminal(s.kind)) {
+      bound1 = {s.column, {1, slot}};
+      return false;
+    }
+    if (rules.freeTextOccupies || !IsFreeTextAnchor(s.kind)) lastSymbol = s.column;
+    return true;
+  });
+
+  Bound end = bound1;
+  if (bound2.column < end.column) end = bound2;
+  if (bound3.column < end.column) end = bound3;
+  // Trim an open or distant bound back to what the row actually holds; the bounding element
+  // stays the end element.
+  const int occupiedTo = std::max({lastSymbol, lineEnd, minExtent});
+  if (occupiedTo < end.column) end.column = occupiedTo;
+  endsOnLine = endsOnLine && end.column == lineEnd && end.column > lastSymbol;
+  if (end.column > kLastSegmentColumn) return 0;
+
+  int endColumn = end.column;
+  while (endColumn >= 1 && !CellOccupied(chart, endColumn, y)) --endColumn;
+
+  segment.startColumn = start;
+  segment.endColumn = endColumn;
+  segment.startElement = startElement;
+  segment.endElement = end.element;
+  segment.endsOnLine = endsOnLine;
+  return 1;
+}
+
+bool IsRowSpanOccupied(const Chart& chart, int r, const PathSegment& segment) {
+  const int s = segment.startColumn;
+  const int e = segment.endsOnLine ? segment.endColumn - 1 : segment.endColumn;
+  bool occupied = false;
+  WalkForward(chart.Type1Table, [&](int, const Type1Symbol& sym) {
+    if (sym.column > e) return false;
+    occupied = sym.row == r && sym.column >= s;
+    return !occupied;
+  });
+  if (occupied) return true;
+  WalkForward(chart.Type2Table, [&](int, const Type2Symbol& l) {
+    if (l.column1 > e) return false;
+    if (IsHorizontalLine(l.kind)) {
+      // A line that only touches the span's first or last column leaves room.
+      occupied =
+          l.row1 == r && ((s < l.column2 && l.column2 < e) || (s < l.column1 && l.column1 < e) ||
+                          (l.column1 <= s && l.column2 >= e));
+    } else {
+      occupied =
+          (l.row1 == r && s <= l.column1) || (l.row2 == r && s <= l.column2 && l.column2 <= e);
+    }
+    return !occupied;
+  });
+  if (occupied) return true;
+  WalkForward(chart.Type3Table, [&](int, const Type3Symbol& el) {
+    if (el.column > e) return false;
+    if (IsRowElement(el.kind)) {
+      occupied = el.row == r && el.column + 2 >= s;
+    } else {
+      // A bracket stands in the way on every row of its span, not only on its own row.
+      occupied = s <= el.column && (el.row == r || (el.topRow <= r && r <= el.bottomRow));
+    }
+    return !occupied;
+  });
+  return occupied;
+}
+
+std::string ElementKey(int column, ElementRef element) {
+  char key[32];
+  std::snprintf(key, sizeof key, "%4d%1d%4d", column, element.table, element.slot);
+  return key;
+}
+
+namespace {
+
+// One right-aligned field of a key; blanks before the digits count as zeros.
+bool ParseKeyField(std::string_view field, int& value) {
+  size_t i = 0;
+  while (i < field.size() && field[i] == ' ') ++i;
+  bool negative = false;
+  if (i < field.size() && field[i] == '-') {
+    negative = true;
+    ++i;
+  }
+  if (negative && i == field.size()) return false;
+  int v = 0;
+  for (; i < field.size(); ++i) {
+    if (field[i] < '0' || field[i] > '9') return false;
+    v = v * 10 + (field[i] - '0');
+  }
+  value = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
+int ParseElementKey(std::string_view key, int& column, ElementRef& element) {
+  if (key.size() < 9) return 0;
+  int c = 0, table = 0, slot = 0;
+  if (!ParseKeyField(key.substr(0, 4), c) || !ParseKeyField(key.substr(4, 1), table) ||
+      !ParseKeyField(key.substr(5, 4), slot)) {
+    return 0;
+  }
+  column = c;
+  element = {table, slot};
+  return 1;
+}
+
+void SortElementList(SegmentElementList& list) { std::sort(list.begin(), list.end()); }
+
+}  // namespace model

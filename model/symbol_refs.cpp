@@ -1,0 +1,62 @@
+#include "model/symbol_refs.h"
+
+#include "model/chart.h"
+#include "model/kinds.h"
+
+namespace model {
+namespace {
+
+// Pointers to the two fields of a record slot, const or not as the chart is.
+template <class ChartT>
+auto RefFields(ChartT& chart, int table, int slot) {
+  using Field = decltype(&chart.Type1Table[0].textRef);
+  struct Fields {
+    Field text = nullptr;
+    Field note = nullptr;
+  };
+  auto in = [slot](auto& records) -> Fields {
+    if (slot < 1 || slot > static_cast<int>(records.size()) - 2) return {};
+    return {&records[slot].textRef, &records[slot].noteRef};
+  };
+  switch (table) {
+    case 1:
+      return in(chart.Type1Table);
+    case 2:
+      return in(chart.Type2Table);
+    case 3:
+      return in(chart.Type3Table);
+    default:
+      return Fields{};
+  }
+}
+
+}  // namespace
+
+SymbolRefs SymbolRefsAt(Chart& chart, int table, int slot) {
+  const auto f = RefFields(chart, table, slot);
+  return {f.text, f.note};
+}
+
+SymbolRefs SymbolRefsOfKind(Chart& chart, int kind, int slot) {
+  return SymbolRefsAt(chart, KindTableMap(kind), slot);
+}
+
+int TextRefAt(const Chart& chart, int table, int slot) {
+  const auto f = RefFields(chart, table, slot);
+  return f.text ? *f.text : -1;
+}
+
+int NoteRefAt(const Chart& chart, int table, int slot) {
+  const auto f = RefFields(chart, table, slot);
+  return f.note ? *f.note : -1;
+}
+
+int TextRefOfKind(const Chart& chart, int kind, int slot) {
+  return TextRefAt(chart, KindTableMap(kind), slot);
+}
+
+int NoteRefOfKind(const Chart& chart, int kind, int slot) {
+  return NoteRefAt(chart, KindTableMap(kind), slot);
+}
+
+}  // namespace model

@@ -1,0 +1,28 @@
+#pragma once
+// Where a symbol's text and note references live: the textRef and noteRef fields of its
+// record in table 1, 2 or 3.
+#include <cstdint>
+
+namespace model {
+
+struct Chart;
+
+struct SymbolRefs {
+  std::int16_t* textRef = nullptr;
+  std::int16_t* noteRef = nullptr;
+  explicit operator bool() const { return textRef != nullptr; }
+};
+
+// The references of the record at `slot` of `table` (1, 2 or 3); empty when the table is not
+// one of the three or the slot is not a record slot (1 to capacity - 2).
+SymbolRefs SymbolRefsAt(Chart& chart, int table, int slot);
+// The same for a kind, through the table that holds the kind.
+SymbolRefs SymbolRefsOfKind(Chart& chart, int kind, int slot);
+
+// The references as values; -1 when there is no such record.
+int TextRefAt(const Chart& chart, int table, int slot);
+int NoteRefAt(const Chart& chart, int table, int slot);
+int TextRefOfKind(const Chart& chart, int kind, int slot);
+int NoteRefOfKind(const Chart& chart, int kind, int slot);
+
+}  // namespace model

@@ -1,0 +1,392 @@
+#include "model/symbol_tables.h"
+
+#include <cstdio>
+#include <ctime>
+#include <type_traits>
+#include <utility>
+
+#include "model/kind_roles.h"
+#include "model/undo_journal.h"
+
+namespace model {
+namespace {
+
+constexpr int kMessageOutOfRange = 80;
+constexpr int kMessageTableFull = 63;
+
+// The lowest slot an add may take: slot 1 of Type3Table is never given out.
+constexpr std::array<int, 3> kFirstAddSlot{1, 1, 2};
+
+void Warn(Chart& chart, int message) {
+  if (chart.messages) chart.messages->ShowMessage(message, 'W');
+}
+
+bool InAddRange(int column, int row) {
+  return column >= 0 && column <= kMaxAddColumn && row >= 0 && row <= kMaxAddRow;
+}
+
+std::uint8_t AddedAttr(int attr) {
+  return attr >= 128 || attr < 0 ? kUnmarked : static_cast<std::uint8_t>(attr);
+}
+
+// Today as "MM/DD/YYYY", local time.
+std::string TodayText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900);
+  return text;
+}
+
+void ResetHeader(ChartHeader& h, const ModelTexts& texts) {
+  h.ChartedBy.clear();
+  h.ProcessName.clear();
+  h.VersionText.clear();
+  h.oldTitle.clear();
+  h.oldTitlePositions = {};
+  h.LastApprovedDate.clear();
+  h.spareA = 0;
+  h.spareC = 0;
+  h.VersionHistory.clear();
+  h.ChartDate = TodayText();
+  h.CreationDate = h.ChartDate;
+  h.ProjectType = texts.newProjectType;
+  h.defaultTimeUnits = {1, 1, 2, 2};
+  h.workingHoursPerDay = 8;
+  h.showChartColours = 1;
+}
+
+template <class Symbol>
+void ResetTable(std::vector<Symbol>& table, int capacity) {
+  table.assign(capacity, Symbol{});
+  Symbol& head = table[0];
+  Symbol& tail = table[capacity - 1];
+  head.prev = -1;
+  head.next = static_cast<std::int16_t>(capacity - 1);
+  tail.prev = 0;
+  tail.next = -1;
+  if constexpr (std::is_same_v<Symbol, Type2Symbol>) {
+    head.column1 = kHeadColumn;
+    tail.column1 = kTailColumn;
+  } else {
+    head.column = kHeadColumn;
+    tail.column = kTailColumn;
+  }
+}
+
+template <class Symbol>
+bool InUse(const std::vector<Symbol>& table, int slot) {
+  return slot >= 1 && slot <= static_cast<int>(table.size()) - 2 && table[slot].next != 0;
+}
+
+// The first free slot from FreeScanStart (raised to the table's first add slot) up to
+// capacity - 2, or 0 with message 63. FreeScanStart itself stays; HighSlot follows.
+template <class Symbol>
+int TakeFreeSlot(Chart& chart, std::vector<Symbol>& table, TableIndex t) {
+  int& start = chart.FreeScanStart[t];
+  if (start < kFirstAddSlot[t]) start = kFirstAddSlot[t];
+  const int last = static_cast<int>(table.size()) - 2;
+  for (int slot = start; slot <= last; ++slot) {
+    if (table[slot].next != 0) continue;
+    if (chart.HighSlot[t] < slot) chart.HighSlot[t] = slot;
+    return slot;
+  }
+  Warn(chart, kMessageTableFull);
+  return 0;
+}
+
+// Links the filled record in `slot` before the first record whose order column is not less
+// than its own, so that it comes first among records of its column.
+template <class Symbol>
+void LinkInOrder(std::vector<Symbol>& table, int slot) {
+  const int tail = static_cast<int>(table.size()) - 1;
+  const int column = OrderColumn(table[slot]);
+  int at = tail;
+  auto findPlace = [&](int s, const Symbol& record) {
+    if (OrderColumn(record) < column) return true;
+    at = s;
+    return false;
+  };
+  detail::ForEachInList(table, findPlace);
+  int before = table[at].prev;
+  if (before < 0 || before >= tail || table[before].next != at) {
+    // Broken links: keep the list walkable by putting the record at the end.
+    at = tail;
+    before = table[tail].prev;
+    if (before < 0 || before >= tail) before = 0;
+  }
+  table[slot].prev = static_cast<std::int16_t>(before);
+  table[slot].next = static_cast<std::int16_t>(at);
+  table[before].next = static_cast<std::int16_t>(slot);
+  table[at].prev = static_cast<std::int16_t>(slot);
+}
+
+template <class Symbol>
+void Unlink(std::vector<Symbol>& table, int slot) {
+  const int size = static_cast<int>(table.size());
+  Symbol& record = table[slot];
+  if (record.prev >= 0 && record.prev < size) table[record.prev].next = record.next;
+  if (record.next > 0 && record.next < size) table[record.next].prev = record.prev;
+  record.next = 0;
+}
+
+void CountKind(Chart& chart, int kind, int delta) {
+  if (kind >= 0 && kind < static_cast<int>(chart.KindCounts.size())) chart.KindCounts[kind] += delta;
+}
+
+// Type1 records count under their kind below 23; Inspect with Add/Alter under both parts.
+void CountType1Kind(Chart& chart, int kind, int delta) {
+  if (kind == kInspectAddAlter) {
+    CountKind(chart, kInspect, delta);
+    CountKind(chart, kAddAlter, delta);
+  } else if (kind < kPointer) {
+    CountKind(chart, kind, delta);
+  }
+}
+
+void CountRefs(Chart& chart, int textRef, int noteRef, int delta) {
+  AdjustTextRefs(chart, textRef, delta);
+  AdjustNoteRefs(chart, noteRef, delta);
+}
+
+bool JournalOn(const Chart& chart) { return !chart.JournalOff && !chart.BulkEditOn; }
+
+// The move of a symbol lifted from `table` in mode `mode`: its record, or null when no such
+// move is pending. Bulk edits never take part in moves.
+template <class Symbol>
+const Symbol* LiftedRecord(const Chart& chart, const std::vector<Symbol>& table, int mode) {
+  const PendingMoveState& move = chart.PendingMove;
+  if (move.mode != mode || chart.BulkEditOn) return nullptr;
+  if (move.slot < 1 || move.slot > static_cast<int>(table.size()) - 2) return nullptr;
+  return &table[move.slot];
+}
+
+// A Solid or Dotted Line absorbs the lines of those kinds on its row that lie wholly within
+// its span; returns the text reference the new line should carry.
+int AbsorbCoveredLines(Chart& chart, int column1, int row, int column2, int textRef) {
+  const bool takesText = textRef == -1;
+  for (bool first = true;; first = false) {
+    int covered = 0;
+    ForEachType2(chart, [&](int slot, const Type2Symbol& line) {
+      if (line.column1 > column2) return false;
+      if (IsHorizontalLine(line.kind) && line.row1 == row && column1 <= line.column1 &&
+          line.column2 <= column2 && column1 < line.column2) {
+        covered = slot;
+        return false;
+      }
+      return true;
+    });
+    if (covered == 0) return textRef;
+    if (takesText && first) textRef = chart.Type2Table[covered].textRef;
+    RemoveType2Symbol(chart, covered);
+  }
+}
+
+}  // namespace
+
+void ResetChart(Chart& chart, bool keepName) {
+  ResetTable(chart.Type1Table, kType1Capacity);
+  ResetTable(chart.Type2Table, kType2Capacity);
+  ResetTable(chart.Type3Table, kType3Capacity);
+  chart.KindCounts = {};
+  chart.Type1Count = chart.Type2Count = chart.Type3Count = 0;
+  chart.TextRecordCount = chart.NoteRecordCount = 0;
+  chart.ModifiedCount = 0;
+  chart.ScrollColumns = chart.ScrollRows = 100;
+  chart.FreeScanStart = {1, 1, 1};
+  chart.HighSlot = {};
+  chart.PendingMove = {};
+  chart.movedColourIndex = 0;
+  ResetHeader(chart.header, chart.texts);
+  chart.ActorNames.clear();
+  chart.LocationNames.clear();
+  OpenTextStore(chart);
+  if (!keepName) chart.path.clear();
+}
+
+int AddType1Symbol(Chart& chart, int kind, int attr, int column, int row, int textRef,
+                   int noteRef) {
+  if (!InAddRange(column, row) || kind < 0 || kind > kInspectAddAlter) {
+    Warn(chart, kMessageOutOfRange);
+    return 0;
+  }
+  std::uint8_t recordAttr = AddedAttr(attr);
+  auto& table = chart.Type1Table;
+  const int slot = TakeFreeSlot(chart, table, kTable1);
+  if (slot == 0) return 0;
+  if (column > chart.ScrollColumns) chart.ScrollColumns = column + 10;
+
+  if (const Type1Symbol* lifted = LiftedRecord(chart, table, 1)) {
+    textRef = lifted->textRef;
+    noteRef = lifted->noteRef;
+    recordAttr = lifted->attr;
+    if (IsFreeTextAnchor(kind)) kind = lifted->kind;
+    chart.PendingMove.mode = 0;
+  }
+
+  Type1Symbol& s = table[slot];
+  s.kind = static_cast<std::uint8_t>(kind);
+  s.attr = recordAttr;
+  s.column = static_cast<std::int16_t>(column);
+  s.row = static_cast<std::int16_t>(row);
+  s.textRef = static_cast<std::int16_t>(textRef);
+  s.noteRef = static_cast<std::int16_t>(noteRef);
+  LinkInOrder(table, slot);
+
+  CountType1Kind(chart, kind, +1);
+  if (JournalOn(chart)) WriteJournal(chart, "A1", slot);
+  ++chart.Type1Count;
+  if (!chart.RefCountOff) CountRefs(chart, textRef, noteRef, +1);
+  ++chart.ModifiedCount;
+  return slot;
+}
+
+int AddType2Symbol(Chart& chart, int kind, int attr, int column1, int row1, int column2,
+                   int row2, int textRef, int noteRef) {
+  if (!InAddRange(column1, row1) || !InAddRange(column2, row2) || kind < kEffect ||
+      kind > kDottedRejoin) {
+    Warn(chart, kMessageOutOfRange);
+    return 0;
+  }
+  const std::uint8_t recordAttr = AddedAttr(attr);
+  if (!IsHorizontalLine(kind)) chart.PendingMove.mode = 0;
+  if (column2 > chart.ScrollColumns - 10) chart.ScrollColumns = column2 + 10;
+
+  if (IsHorizontalLine(kind) && !chart.LineMergeOff) {
+    if (column1 == column2) return 0;
+    if (column2 < column1) std::swap(column1, column2);
+    row2 = row1;
+    textRef = AbsorbCoveredLines(chart, column1, row1, column2, textRef);
+  }
+
+  auto& table = chart.Type2Table;
+  const int slot = TakeFreeSlot(chart, table, kTable2);
+  if (slot == 0) return 0;
+  Type2Symbol& s = table[slot];
+  s.kind = static_cast<std::uint8_t>(kind);
+  s.attr = recordAttr;
+  s.column1 = static_cast<std::int16_t>(column1);
+  s.row1 = static_cast<std::int16_t>(row1);
+  s.column2 = static_cast<std::int16_t>(column2);
+  s.row2 = static_cast<std::int16_t>(row2);
+  s.textRef = static_cast<std::int16_t>(textRef);
+  s.noteRef = static_cast<std::int16_t>(noteRef);
+  LinkInOrder(table, slot);
+
+  CountKind(chart, kind, +1);
+  if (JournalOn(chart) && !chart.Type2JournalOff) WriteJournal(chart, "A2", slot);
+  ++chart.Type2Count;
+  if (!chart.RefCountOff) CountRefs(chart, textRef, noteRef, +1);
+  ++chart.ModifiedCount;
+  return 1;
+}
+
+int AddType3Symbol(Chart& chart, int kind, int attr, int column, int row, int topRow,
+                   int bottomRow, int textRef, int noteRef) {
+  if (!InAddRange(column, row) || !(IsRowElement(kind) || IsBracket(kind))) {
+    Warn(chart, kMessageOutOfRange);
+    return 0;
+  }
+  if (IsBracket(kind)) {
+    if (bottomRow < topRow) std::swap(topRow, bottomRow);
+    if (row > bottomRow) std::swap(row, bottomRow);
+  }
+  std::uint8_t recordAttr = AddedAttr(attr);
+  auto& table = chart.Type3Table;
+  const int slot = TakeFreeSlot(chart, table, kTable3);
+  if (slot == 0) return 0;
+  if (column > chart.ScrollColumns - 10) chart.ScrollColumns = column + 10;
+
+  if (const Type3Symbol* lifted = LiftedRecord(chart, table, 3)) {
+    textRef = lifted->textRef;
+    noteRef = lifted->noteRef;
+    recordAttr = lifted->attr;
+    chart.movedColourIndex = ColourIndex(lifted->attr);
+    chart.PendingMove.mode = 0;
+  }
+
+  Type3Symbol& s = table[slot];
+  s.kind = static_cast<std::uint8_t>(kind);
+  s.attr = recordAttr;
+  s.column = static_cast<std::int16_t>(column);
+  s.row = static_cast<std::int16_t>(row);
+  s.topRow = static_cast<std::int16_t>(topRow);
+  s.bottomRow = static_cast<std::int16_t>(bottomRow);
+  s.textRef = static_cast<std::int16_t>(textRef);
+  s.noteRef = static_cast<std::int16_t>(noteRef);
+  LinkInOrder(table, slot);
+
+  CountKind(chart, kind, +1);
+  if (JournalOn(chart)) WriteJournal(chart, "A3", slot);
+  ++chart.Type3Count;
+  if (!chart.RefCountOff) CountRefs(chart, textRef, noteRef, +1);
+  ++chart.ModifiedCount;
+  return slot;
+}
+
+namespace {
+
+// The steps every remove shares; the caller uncounts the kind and writes the journal.
+template <class Symbol>
+bool UnlinkRecord(Chart& chart, std::vector<Symbol>& table, TableIndex t, int slot,
+                  std::int16_t& tableCount) {
+  if (!InUse(table, slot)) return false;
+  Unlink(table, slot);
+  --tableCount;
+  CountRefs(chart, table[slot].textRef, table[slot].noteRef, -1);
+  if (chart.FreeScanStart[t] > slot) chart.FreeScanStart[t] = slot;
+  ++chart.ModifiedCount;
+  return true;
+}
+
+}  // namespace
+
+int RemoveType1Symbol(Chart& chart, int slot) {
+  if (!UnlinkRecord(chart, chart.Type1Table, kTable1, slot, chart.Type1Count)) return 0;
+  CountType1Kind(chart, chart.Type1Table[slot].kind, -1);
+  if (JournalOn(chart)) WriteJournal(chart, "R1", slot);
+  return 1;
+}
+
+int RemoveType2Symbol(Chart& chart, int slot) {
+  if (!UnlinkRecord(chart, chart.Type2Table, kTable2, slot, chart.Type2Count)) return 0;
+  CountKind(chart, chart.Type2Table[slot].kind, -1);
+  if (JournalOn(chart) && !chart.Type2JournalOff) WriteJournal(chart, "R2", slot);
+  return 1;
+}
+
+int RemoveType3Symbol(Chart& chart, int slot) {
+  if (!UnlinkRecord(chart, chart.Type3Table, kTable3, slot, chart.Type3Count)) return 0;
+  CountKind(chart, chart.Type3Table[slot].kind, -1);
+  if (JournalOn(chart)) WriteJournal(chart, "R3", slot);
+  return 1;
+}
+
+void AdjustTextRefs(Chart& chart, int textRef, int delta) {
+  if (textRef < 0) return;
+  chart.TextRecordCount =
+      static_cast<std::int16_t>(chart.TextRecordCount + delta * CountTextChain(chart, textRef));
+  ++chart.ModifiedCount;
+}
+
+void AdjustNoteRefs(Chart& chart, int noteRef, int delta) {
+  if (noteRef < 0) return;
+  chart.NoteRecordCount =
+      static_cast<std::int16_t>(chart.NoteRecordCount + delta * CountNoteChain(chart, noteRef));
+  ++chart.ModifiedCount;
+}
+
+void ClearMarks(Chart& chart) {
+  auto clear = [](auto& table) {
+    for (std::size_t slot = 1; slot + 1 < table.size(); ++slot) {
+      if (table[slot].next != 0) table[slot].attr = ClearedMark(table[slot].attr);
+    }
+  };
+  clear(chart.Type1Table);
+  clear(chart.Type2Table);
+  clear(chart.Type3Table);
+}
+
+}  // namespace model

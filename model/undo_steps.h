@@ -1,0 +1,42 @@
+#pragma once
+// Pieces shared by the journal's writer, Undo and Redo, and the text journal.
+#include <vector>
+
+#include "model/undo_journal.h"
+
+namespace model {
+
+// Sets a chart flag for the life of the scope and puts its old value back.
+class FlagScope {
+ public:
+  FlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
+  ~FlagScope() { flag_ = saved_; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool saved_;
+};
+
+// The record in `slot` of a symbol table when that slot holds a record in use, else null.
+template <class Table>
+auto RecordInUse(Table& table, int slot) -> decltype(&table[0]) {
+  const bool inUse =
+      slot >= 1 && slot <= static_cast<int>(table.size()) - 2 && table[slot].next != 0;
+  return inUse ? &table[slot] : nullptr;
+}
+
+// Whether a record may be written now: the journal is not full and no Undo or Redo runs.
+bool JournalAccepts(const Chart& chart);
+
+// A record did not fit: warns once (message 113), drops the journal and stops journalling
+// until the journal is cleared.
+void StopJournal(Chart& chart);
+
+// Writes the old lines (newLines false) or the new lines of a "T" record along the symbol's
+// text chain. 1 when the symbol's text was rewritten, 0 when the record names no symbol in
+// use or lines outside the text journal.
+int RestoreJournalText(Chart& chart, const JournalEntry& entry, bool newLines);
+
+}  // namespace model
