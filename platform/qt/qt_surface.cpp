@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPolygonF>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -21,10 +22,13 @@ QRect OutlineBox(const Rect& box) {
   return QRect(box.left, box.top, box.right - box.left - 1, box.bottom - box.top - 1);
 }
 
-// Angle in degrees, counter-clockwise from the positive x axis, of the ray from centre to p
-// (device y grows downwards).
-double RayAngle(QPointF centre, PointF p) {
-  return std::atan2(centre.y() - p.y, p.x - centre.x()) * 180.0 / std::numbers::pi;
+// Qt's angle, in degrees counter-clockwise from the positive x axis, of the point where the
+// ray from the centre through p meets an ellipse with radii rx and ry. Qt places an angle on
+// the ellipse as (rx·cos, ry·sin), so a ray's direction is scaled by the radii first; on a
+// circle this is the ray's own angle. Device y grows downwards.
+double EllipseAngle(QPointF centre, double rx, double ry, PointF p) {
+  return std::atan2((centre.y() - p.y) / ry, (p.x - centre.x()) / rx) * 180.0 /
+         std::numbers::pi;
 }
 
 QString FromChartBytes(std::string_view cp1252) {
@@ -74,10 +78,15 @@ void QtSurface::DrawSegments(std::span<const LineF> segments) {
 void QtSurface::Ellipse(const Rect& box) { painter_.drawEllipse(OutlineBox(box)); }
 
 void QtSurface::Arc(const Rect& box, PointF start, PointF end) {
-  const QRect outline = OutlineBox(box);
+  // Arcs are stroked as paths, which land on the pixels their coordinates fall in; through pixel
+  // centres the arc covers the same columns and rows as the ellipse of the same box.
+  const QRect pixels = OutlineBox(box);
+  const QRectF outline(pixels.left() + 0.5, pixels.top() + 0.5, pixels.width(), pixels.height());
   const QPointF centre((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0);
-  const double from = RayAngle(centre, start);
-  double span = RayAngle(centre, end) - from;
+  const double rx = std::max(1, box.right - box.left) / 2.0;
+  const double ry = std::max(1, box.bottom - box.top) / 2.0;
+  const double from = EllipseAngle(centre, rx, ry, start);
+  double span = EllipseAngle(centre, rx, ry, end) - from;
   if (span <= 0) span += 360.0;
   painter_.drawArc(outline, static_cast<int>(std::lround(from * 16)),
                    static_cast<int>(std::lround(span * 16)));

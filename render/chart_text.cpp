@@ -1,0 +1,308 @@
+#include "render/chart_text.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "model/symbols.h"
+#include "platform/codepage.h"
+#include "render/strokes.h"
+
+namespace render {
+namespace {
+
+constexpr std::size_t kWorkBytes = 127;  // the work buffer holds 128 bytes with its NUL
+constexpr std::size_t kMeasuredBytes = 40;
+constexpr int kFullAdvance = 40;
+
+// Text colours of a platform font; the pens of the vector font are in pens.h.
+constexpr platform::Rgb kTextLinkGreen{0, 255, 0};
+constexpr platform::Rgb kTextLinkTeal{0, 125, 125};
+
+struct GlyphMetrics {
+  double height;   // H: the glyph box is this tall
+  double width;    // W: the nominal glyph width
+  double spacing;  // S: the gap after a letter
+};
+
+GlyphMetrics MetricsOf(const TextStyle& style) {
+  return {style.scale * style.height, style.scale * style.width * 0.9,
+          style.scale * style.spacing * 1.1};
+}
+
+bool BeginsWith(std::string_view text, std::string_view prefix) {
+  return !prefix.empty() && text.starts_with(prefix);
+}
+
+bool IsLinkType(char type) { return type == '~' || type == '&'; }
+
+std::string WorkCopy(std::string_view text) {
+  const std::string_view bytes = text.substr(0, text.find('\0'));
+  return std::string(bytes.substr(0, kWorkBytes));
+}
+
+// "||" at the start, or as the third and fourth characters, keeps the text's case and is
+// removed; any other text is drawn in capitals unless the PREFCASE setting is on.
+void ApplyCase(std::string& work, bool prefCase) {
+  if (prefCase) return;
+  if (work.starts_with("||")) {
+    work.erase(0, 2);
+  } else if (work.size() >= 4 && work.compare(2, 2, "||") == 0) {
+    work.erase(2, 2);
+  } else {
+    for (char& c : work) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+}
+
+// Windows-1252 characters 192..255 are looked up at their code page 850 positions, except
+// × Ø Þ ß ÷ ø þ, which are drawn as "0".
+unsigned char GlyphCode(unsigned char byte) {
+  if (byte < 192) return byte;
+  switch (byte) {
+    case 215: case 216: case 222: case 223: case 247: case 248: case 254:
+      return '0';
+    default:
+      return platform::Cp1252ToCp850(byte);
+  }
+}
+
+void TranslateHighCodes(std::string& work) {
+  for (char& c : work) c = static_cast<char>(GlyphCode(static_cast<unsigned char>(c)));
+}
+
+int AdvanceOf(const VectorFont& font, int glyph) {
+  return glyph >= 0 && glyph < VectorFont::kGlyphs ? font.Advance[glyph] : 0;
+}
+
+// The pen of a link's letter, or `current` for a letter that names none.
+platform::Pen LinkPen(char letter, const platform::Pen& current) {
+  switch (letter) {
+    case 'H': return kGreenPen;
+    case 'E': case 'O': return kBluePen;
+    case 'C': return kTealPen;
+    default: return current;
+  }
+}
+
+// The text colour of a link's letter with a platform font, none for a letter that names none.
+std::optional<platform::Rgb> LinkTextColour(char letter) {
+  switch (letter) {
+    case 'H': return kTextLinkGreen;
+    case 'E': case 'O': return kBlue;
+    case 'C': return kTextLinkTeal;
+    default: return std::nullopt;
+  }
+}
+
+void StrokeGlyph(Canvas& canvas, const VectorFont& font, int glyph, double penX, double top,
+                 const GlyphMetrics& m, bool singlePass) {
+  const GlyphRange points = GlyphPoints(font, glyph);
+  platform::PointF previous;
+  bool havePrevious = false;
+  for (int k = points.first; k < points.end; ++k) {
+    const platform::PointF point{penX + font.PointX[k] * m.width * 0.025,
+                                 top + (100 - font.PointY[k]) * m.height * 0.01};
+    // A drawing point needs a point of the same glyph to start from.
+    if (font.PointPen[k] == VectorFont::kPenDraw && havePrevious) {
+      DrawStroke(canvas, point.x, point.y, previous.x, previous.y);
+      if (!singlePass) DrawStroke(canvas, previous.x, previous.y, point.x, point.y);
+    }
+    previous = point;
+    havePrevious = true;
+  }
+}
+
+// Selects the pen of an actor, location or label-type text; drops the colons of a label type.
+void ApplyPrefixPen(Canvas& canvas, std::string& work) {
+  const RenderState& state = canvas.state();
+  if (work.starts_with("::")) {
+    canvas.SetPen(state.palette.PenOf(state.labelTypeColour));
+    work.erase(0, 2);
+  } else if (BeginsWith(work, state.actorPrefix)) {
+    canvas.SetPen(state.palette.PenOf(state.actorColour));
+  } else if (BeginsWith(work, state.locationPrefix)) {
+    if (state.ownerKind == model::kTransport) ReplaceLocationPrefix(work, state);
+    canvas.SetPen(state.palette.PenOf(state.locationColour));
+  }
+}
+
+void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string work, double x, double y,
+                    const TextStyle& style, PitchMode pitch, bool link, bool boldSet) {
+  RenderState& state = canvas.state();
+  const bool singlePass = pitch == kSinglePass;
+  const bool fixed = pitch != kProportional && !singlePass;
+  const GlyphMetrics m = MetricsOf(style);
+  ApplyPrefixPen(canvas, work);
+  TranslateHighCodes(work);
+
+  double penX = x;
+  bool linkOpen = false;
+  const int count = static_cast<int>(work.size());
+  for (int i = 0; i < count; ++i) {
+    if (link && i == 0) {
+      // The link letter is never drawn; "[" after it opens the visible text.
+      i = 1;
+      if (i >= count) break;
+      if (work[1] == '[') {
+        canvas.SetPen(LinkPen(work[0], canvas.pen()));
+        linkOpen = true;
+        continue;
+      }
+    }
+    const char c = work[i];
+    if (c == '{') {
+      state.boldText = true;
+      boldSet = true;
+      canvas.SetPen(kRedPen);
+      continue;
+    }
+    if (c == '}') {
+      state.boldText = false;
+      canvas.SetPen(kBlackPen);
+      continue;
+    }
+    if (linkOpen && c == ']') break;
+
+    const int code = static_cast<unsigned char>(c);
+    const int glyph = code - 1;
+    const int advance = AdvanceOf(font, glyph);
+    if (fixed && advance < kFullAdvance) penX += 0.25 * (m.spacing + m.width);
+    StrokeGlyph(canvas, font, glyph, penX, y, m, singlePass);
+    if (fixed) {
+      penX = x + (i + 1) * (m.spacing + m.width);
+    } else {
+      penX += advance * m.width * 0.025 + (code == ' ' ? 0.0 : m.spacing);
+    }
+  }
+  if (boldSet || linkOpen) canvas.SetPen(kBlackPen);
+}
+
+// Draws a platform-font text whose "{" ... "}" runs are red; the braces are not drawn.
+void DrawBraceRuns(platform::Surface& surface, std::string_view work, double x, double y) {
+  if (work.find('{') == std::string_view::npos) {
+    surface.DrawText(x, y, work);
+    return;
+  }
+  double offset = 0;
+  std::size_t runStart = 0;
+  const auto drawRun = [&](std::size_t end) {
+    const std::string_view run = work.substr(runStart, end - runStart);
+    surface.DrawText(x + offset, y, run);
+    offset += surface.MeasureText(run).width;
+  };
+  for (std::size_t i = 0; i < work.size(); ++i) {
+    if (work[i] == '{') {
+      if (i > runStart) drawRun(i);
+      surface.SetTextColour(kRed);
+      runStart = i + 1;
+    } else if (work[i] == '}') {
+      drawRun(i);
+      surface.SetTextColour(platform::kBlack);
+      runStart = i + 1;
+    }
+  }
+  if (runStart < work.size()) drawRun(work.size());
+  surface.SetTextColour(platform::kBlack);
+}
+
+// The print job's platform font in place of the vector font; callerText is the text as given.
+void DrawPlatformText(Canvas& canvas, std::string work, std::string_view callerText, double x,
+                      double y, bool placed, char type) {
+  const RenderState& state = canvas.state();
+  platform::Surface& surface = canvas.surface();
+  surface.SetFont(state.printFont);
+  const auto drawInColour = [&](platform::Rgb colour, std::string_view shown) {
+    surface.SetTextColour(colour);
+    surface.DrawText(x, y, shown);
+    surface.SetTextColour(platform::kBlack);
+  };
+  const std::string_view whole = work;
+  if (placed && type == '^') {
+    drawInColour(kRed, whole);
+  } else if (placed && IsLinkType(type)) {
+    if (const auto colour = whole.empty() ? std::nullopt : LinkTextColour(whole[0])) {
+      surface.SetTextColour(*colour);
+    }
+    const std::string_view upToCut = whole.substr(0, whole.find(']', 1));
+    surface.DrawText(x, y, upToCut.substr(std::min<std::size_t>(2, upToCut.size())));
+    surface.SetTextColour(platform::kBlack);
+  } else if (placed && type == 'L') {
+    surface.SetFont(state.largePrintFont);
+    drawInColour(kRed, whole);
+    surface.SetFont(state.printFont);
+  } else if (placed && callerText.starts_with("::")) {
+    drawInColour(state.palette.Colour(state.labelTypeColour),
+                 whole.substr(std::min<std::size_t>(2, whole.size())));
+  } else if (placed && BeginsWith(callerText, state.locationPrefix)) {
+    if (state.ownerKind == model::kTransport) ReplaceLocationPrefix(work, state);
+    drawInColour(state.palette.Colour(state.locationColour), work);
+  } else if (placed && BeginsWith(callerText, state.actorPrefix)) {
+    drawInColour(state.palette.Colour(state.actorColour), whole);
+  } else {
+    if (placed && type == 'l') surface.SetFont(state.largePrintFont);
+    DrawBraceRuns(surface, whole, x, y);
+  }
+}
+
+// The visible part of a link text: after the letter and "[" up to the first "]"; without a
+// "[" after the letter, everything but the letter.
+std::string_view LinkVisibleText(std::string_view text) {
+  if (text.size() > 1 && text[1] == '[') return text.substr(2, text.find(']', 2) - 2);
+  return text.substr(std::min<std::size_t>(1, text.size()));
+}
+
+}  // namespace
+
+void ReplaceLocationPrefix(std::string& text, const RenderState& state) {
+  if (BeginsWith(text, state.locationPrefix)) {
+    text.replace(0, state.locationPrefix.size(), state.transportLocationText);
+  }
+}
+
+double MeasureChartText(const VectorFont& font, std::string_view text, char lineType, double s,
+                        double w, double p, double cellSize) {
+  if (!(cellSize > 0)) return 0;
+  std::string measured = WorkCopy(text.substr(0, kMeasuredBytes));
+  if (measured.starts_with("::")) measured.erase(0, 2);
+  if (IsLinkType(lineType)) measured = std::string(LinkVisibleText(measured));
+  TranslateHighCodes(measured);
+  const double width = s * w * 0.9;
+  const double spacing = s * p * 1.1;
+  double total = spacing + width;
+  for (char c : measured) {
+    total += AdvanceOf(font, static_cast<unsigned char>(c) - 1) * width * 0.025 + spacing;
+  }
+  return total / cellSize;
+}
+
+platform::FontSpec PrintFont(int fontChoice, double textHeight, bool large) {
+  const bool serif = fontChoice == kFontSerif || fontChoice == kFontSerifBold;
+  const bool bold = fontChoice == kFontSansBold || fontChoice == kFontSerifBold;
+  const double height = (large ? 3.2 : 1.6) * textHeight;
+  return {serif ? "Times New Roman" : "Arial", static_cast<int>(height), bold};
+}
+
+void DrawChartText(Canvas& canvas, const VectorFont& font, std::string_view text, double x,
+                   double y, const TextStyle& style, PitchMode pitch, bool placed,
+                   char lineType) {
+  RenderState& state = canvas.state();
+  std::string work = WorkCopy(text);
+  state.boldText = false;
+  const char type = placed ? lineType : 0;
+  ApplyCase(work, state.prefCase);
+  if (type == 'c' || type == 'h') return;
+  const bool bold = type == '^' || type == 'L';
+  if (bold) {
+    state.boldText = true;
+    canvas.SetPen(kRedPen);
+  }
+  if (state.printing && state.fontChoice >= kFontSans && state.fontChoice <= kFontSerifBold) {
+    DrawPlatformText(canvas, std::move(work), text, x, y, placed, type);
+    if (bold) canvas.SetPen(kBlackPen);
+    return;
+  }
+  DrawVectorText(canvas, font, std::move(work), x, y, style, pitch, IsLinkType(type), bold);
+}
+
+}  // namespace render
