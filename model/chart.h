@@ -72,6 +72,9 @@ struct Chart {
   bool Type2JournalOff = false;
   bool LineMergeOff = false;
   bool RefCountOff = false;
+  // A version 2 or 3 chart is being converted: an item insertion that finds no room inserts
+  // a column instead of refusing.
+  bool ConvertingOldChart = false;
 
   ChartHeader header;
   int ChartVersion = 6;

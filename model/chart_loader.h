@@ -1,0 +1,36 @@
+#pragma once
+// Loading a chart file of version 2 to 6 into the chart model. The file is read whole, every
+// count, reference and link is checked against what the file holds, and the result replaces
+// the chart only when the whole load succeeded: a failed load leaves the chart as it was.
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace model {
+
+struct Chart;
+
+// Results of ReadChartHeader besides the version.
+inline constexpr int kHeaderTooShort = -1;   // shorter than the signature or the header
+inline constexpr int kNotAChart = -2;        // wrong signature
+inline constexpr int kUnknownVersion = -3;
+
+// Reads the 1200-byte header at the start of `file` into a chart being loaded: chart.header,
+// chart.ChartVersion and the five counts of the file (TextRecordCount, Type1Count,
+// Type2Count, Type3Count, NoteRecordCount), replacing out-of-range options by their
+// defaults. With keepView the zoom and view origin stay as they are. Returns the version
+// (2 to 6) or one of the negative results above.
+int ReadChartHeader(Chart& chart, std::span<const std::uint8_t> file, bool keepView = false);
+
+// Loads the chart file at `path`. Returns 1 when the chart was replaced by the file's
+// content (converted from an older version when needed, the journal empty, chart.path the
+// file's absolute path); 0 otherwise: no file there or one that cannot be read (no message),
+// not a chart (message 15), a section that cannot be read whole or holds more records than a
+// table can (message 24 texts, 25 notes, 1, 2, 3 the tables). Messages go to chart.messages.
+int LoadChart(Chart& chart, const std::string& path, bool keepView = false);
+
+// The same from the file's bytes already in memory; `path` becomes chart.path.
+int LoadChartFromBytes(Chart& chart, std::span<const std::uint8_t> file, const std::string& path,
+                       bool keepView = false);
+
+}  // namespace model
