@@ -50,6 +50,8 @@ void ResetHeader(ChartHeader& h, const ModelTexts& texts) {
   h.spareA = 0;
   h.spareC = 0;
   h.VersionHistory.clear();
+  h.versionCount = 0;
+  h.currentVersion = 0;
   h.ChartDate = TodayText();
   h.CreationDate = h.ChartDate;
   h.ProjectType = texts.newProjectType;

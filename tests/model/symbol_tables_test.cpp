@@ -126,6 +126,8 @@ TEST_F(SymbolTablesTest, ResetEmptiesEverythingButTheJournalAndKeepsNameOnReques
     chart.LocationNames = {"Office"};
     chart.header.ChartedBy = "Someone";
     chart.header.VersionHistory.resize(2);
+    chart.header.versionCount = 2;
+    chart.header.currentVersion = 1.5f;
     chart.header.ColumnsAcross = 44;  // not a new-chart field: kept
     const auto journalled = chart.journal.records.size();
     ASSERT_GT(journalled, 0u);
@@ -147,6 +149,8 @@ TEST_F(SymbolTablesTest, ResetEmptiesEverythingButTheJournalAndKeepsNameOnReques
     EXPECT_TRUE(chart.text.texts.empty());
     EXPECT_EQ(chart.header.ChartedBy, "");
     EXPECT_TRUE(chart.header.VersionHistory.empty());
+    EXPECT_EQ(chart.header.versionCount, 0);
+    EXPECT_EQ(chart.header.currentVersion, 0.0f);
     EXPECT_EQ(chart.header.ColumnsAcross, 44);
     EXPECT_EQ(chart.path, keepName ? "/charts/a.dv6" : "");
     EXPECT_EQ(chart.journal.records.size(), journalled);
