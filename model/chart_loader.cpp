@@ -422,8 +422,10 @@ int ReadChartHeader(Chart& chart, std::span<const std::uint8_t> file, bool keepV
 
 int LoadChartFromBytes(Chart& chart, std::span<const std::uint8_t> file, const std::string& path,
                        bool keepView) {
+  // The loaded chart keeps what belongs to the program rather than to the file.
   Chart loaded(*chart.messages);
   loaded.texts = chart.texts;
+  loaded.measure = chart.measure;
   ResetChart(loaded);
   // Files without a view of their own (versions 2 and 3), and loads that keep the view,
   // go on with the current one.

@@ -10,6 +10,7 @@
 #include "model/chart.h"
 #include "model/chart_json.h"
 #include "model/record_chain.h"
+#include "model/text_placement.h"
 #include "model/symbol_tables.h"
 #include "tests/support/chart_file_writer.h"
 #include "tests/support/scripted_ui.h"
@@ -189,8 +190,16 @@ TEST_F(ChartLoaderTest, LoadsEveryVersionWithItsConversions) {
 }
 
 TEST_F(ChartLoaderTest, LoadedChartIsReadyForEditing) {
+  struct FixedMeasure : TextWidthMeasure {
+    double WidthInCells(std::string_view, char, double, double) const override { return 1; }
+  } measure;
+  chart.measure = &measure;
+  chart.texts.actorPrefix = "WHO:";
   ChartFileContent c = SampleChart(6);
   ASSERT_EQ(Load(c), 1);
+  // What belongs to the program, not the file, survives the load.
+  EXPECT_EQ(chart.measure, &measure);
+  EXPECT_EQ(chart.texts.actorPrefix, "WHO:");
   EXPECT_EQ(chart.path, (dir_ / "c.dv6").string());
   EXPECT_FALSE(chart.JournalOff);
   EXPECT_TRUE(chart.journal.records.empty());
