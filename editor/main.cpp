@@ -1,11 +1,22 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <string_view>
+
+#include "editor/command_line.h"
+#include "editor/main_window.h"
+#include "editor/start_up.h"
+#include "platform/program_dir.h"
+#include "platform/qt/qt_ui.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("druvan6");
-  window.resize(1024, 720);
-  window.show();
+  if (argc >= 2 && std::string_view(argv[1]) == "--dump") return editor::RunDump(argc, argv);
+  if (argc >= 2 && std::string_view(argv[1]) == "--convert") return editor::RunConvert(argc, argv);
+  QApplication app(argc, argv);  // takes the options of Qt itself off argv
+  const std::string programDir = platform::ProgramDir();
+  platform::QtUi ui(nullptr, programDir + "druvan.hlp");
+  editor::MainWindow window(ui, programDir, editor::StartUpChartArgument(argc, argv));
+  if (window.startUpStatus() < 0) return 1;
+  ui.setParent(&window);
+  QObject::connect(&window, &editor::MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
+  window.showMaximized();
   return app.exec();
 }

@@ -17,12 +17,11 @@ void Canvas::SetBrush(const platform::Brush& brush) {
   surface_.SetBrush(brush);
 }
 
-void Canvas::AddSegment(platform::PointF from, platform::PointF to) {
-  if (from == to) return;
-  auto batch = std::find_if(batches_.begin(), batches_.end(),
-                            [this](const Batch& b) { return b.pen == pen_; });
-  if (batch == batches_.end()) batch = batches_.insert(batches_.end(), Batch{pen_, {}});
-  batch->lines.push_back({from, to});
+void Canvas::SelectBatch() {
+  const auto batch = std::find_if(batches_.begin(), batches_.end(),
+                                  [this](const Batch& b) { return b.pen == pen_; });
+  current_ = static_cast<std::size_t>(batch - batches_.begin());
+  if (batch == batches_.end()) batches_.push_back(Batch{pen_, {}});
 }
 
 platform::Surface& Canvas::surface() {

@@ -31,7 +31,19 @@ class Canvas {
 
   // A segment between device points with the current pen. A segment of zero length draws
   // nothing and is dropped.
-  void AddSegment(platform::PointF from, platform::PointF to);
+  void AddSegment(const platform::PointF& from, const platform::PointF& to) {
+    if (from.x == to.x && from.y == to.y) return;
+    if (current_ >= batches_.size() || batches_[current_].pen != pen_) SelectBatch();
+    std::vector<platform::LineF>& lines = batches_[current_].lines;
+    // Stored field by field: copying the points whole makes the compiler stall on them.
+    platform::LineF& line = lines.emplace_back();
+    line.from.x = from.x;
+    line.from.y = from.y;
+    line.to.x = to.x;
+    line.to.y = to.y;
+    // Long batches are drawn early, so that their storage stays small and warm.
+    if (lines.size() >= kFlushSegments) Flush();
+  }
 
   // The surface for everything other than strokes, once the pending strokes are drawn and the
   // current pen is in force on it.
@@ -41,10 +53,15 @@ class Canvas {
   void Flush();
 
  private:
+  // Makes the batch of the current pen the one added to.
+  void SelectBatch();
+
   struct Batch {
     platform::Pen pen;
     std::vector<platform::LineF> lines;
   };
+
+  static constexpr std::size_t kFlushSegments = 4096;
 
   platform::Surface& surface_;
   RenderState& state_;
@@ -52,6 +69,7 @@ class Canvas {
   platform::Pen surfacePen_ = kBlackPen;
   platform::Brush brush_;
   std::vector<Batch> batches_;  // one per pen, kept between flushes for their storage
+  std::size_t current_ = 0;     // the batch last added to
 };
 
 }  // namespace render

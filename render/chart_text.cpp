@@ -1,6 +1,7 @@
 #include "render/chart_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "model/symbols.h"
@@ -95,9 +96,26 @@ std::optional<platform::Rgb> LinkTextColour(char letter) {
   }
 }
 
+// On screen a glyph stroke is one plain segment between truncated points (DrawStroke thickens
+// only on paper), made here directly because texts are most of what a chart view draws.
+// Truncation toward zero through an integer, which is much quicker than std::trunc without
+// the newer instruction sets; values too large for that (or not numbers) take std::trunc.
+double TruncateQuickly(double v) {
+  return std::fabs(v) < 1e15 ? static_cast<double>(static_cast<std::int64_t>(v)) : std::trunc(v);
+}
+
+void StrokeOnScreen(Canvas& canvas, platform::PointF a, platform::PointF b, bool singlePass) {
+  const platform::PointF from{TruncateQuickly(a.x), TruncateQuickly(a.y)};
+  const platform::PointF to{TruncateQuickly(b.x), TruncateQuickly(b.y)};
+  if (from.x == to.x && from.y == to.y) return;
+  canvas.AddSegment(from, to);
+  if (!singlePass) canvas.AddSegment(to, from);
+}
+
 void StrokeGlyph(Canvas& canvas, const VectorFont& font, int glyph, double penX, double top,
                  const GlyphMetrics& m, bool singlePass) {
   const GlyphRange points = GlyphPoints(font, glyph);
+  const bool onScreen = !canvas.state().printing;
   platform::PointF previous;
   bool havePrevious = false;
   for (int k = points.first; k < points.end; ++k) {
@@ -105,8 +123,12 @@ void StrokeGlyph(Canvas& canvas, const VectorFont& font, int glyph, double penX,
                                  top + (100 - font.PointY[k]) * m.height * 0.01};
     // A drawing point needs a point of the same glyph to start from.
     if (font.PointPen[k] == VectorFont::kPenDraw && havePrevious) {
-      DrawStroke(canvas, point.x, point.y, previous.x, previous.y);
-      if (!singlePass) DrawStroke(canvas, previous.x, previous.y, point.x, point.y);
+      if (onScreen) {
+        StrokeOnScreen(canvas, point, previous, singlePass);
+      } else {
+        DrawStroke(canvas, point.x, point.y, previous.x, previous.y);
+        if (!singlePass) DrawStroke(canvas, previous.x, previous.y, point.x, point.y);
+      }
     }
     previous = point;
     havePrevious = true;

@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "platform/codepage.h"
+#include "platform/qt/raster_segments.h"
 
 namespace platform {
 namespace {
@@ -69,6 +70,7 @@ void QtSurface::LineTo(double x, double y) {
 }
 
 void QtSurface::DrawSegments(std::span<const LineF> segments) {
+  if (image_ && RasterSegments(painter_, *image_, segments, pen_.colour)) return;
   QVarLengthArray<QLineF, 512> lines;
   lines.reserve(static_cast<qsizetype>(segments.size()));
   for (const LineF& s : segments) lines.append(QLineF(s.from.x, s.from.y, s.to.x, s.to.y));

@@ -1,0 +1,169 @@
+#include "editor/command_line.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "model/symbols.h"
+#include "tests/support/chart_file_writer.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::AppendNote;
+using testing_support::ChartFileBytes;
+using testing_support::ChartFileContent;
+using testing_support::TextLine;
+
+ChartFileContent TransportChart() {
+  ChartFileContent c;
+  c.version = 5;
+  c.header.ProcessName = "Caf\xE9 order";
+  c.texts = {TextLine(-0.5f, 0.3f, "Move \x80" "5", '^')};
+  c.type1 = {{.kind = model::kTransport, .column = 12, .row = 4, .textRef = 0,
+              .noteRef = AppendNote(c.notes, "Clerk^^Dock 4^^^")}};
+  return c;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+struct EditorRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+class DumpCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("druvan_dump_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Write(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+    const std::string path = (dir_ / name).string();
+    EXPECT_TRUE(testing_support::WriteChartFile(path, bytes));
+    return path;
+  }
+
+  // Runs the built editor with `--dump path` in an environment without any display.
+  EditorRun RunEditor(const std::string& program, const std::string& chartPath) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string_view entry(*e);
+      if (entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=") ||
+          entry.starts_with("QT_QPA_PLATFORM="))
+        continue;
+      env.emplace_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string arg0 = program, arg1 = "--dump", arg2 = chartPath;
+    char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
+
+    const fs::path outPath = dir_ / "stdout", errPath = dir_ / "stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    EditorRun run;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+      ADD_FAILURE() << "cannot start " << program;
+      return run;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadAll(outPath);
+    run.err = ReadAll(errPath);
+    return run;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(DumpCommandTest, BuiltEditorDumpsWithoutADisplay) {
+  const char* binDir = std::getenv("DRUVAN_BIN_DIR");
+  if (!binDir) GTEST_SKIP() << "DRUVAN_BIN_DIR is not set";
+  const std::string program = (fs::path(binDir) / "druvan6").string();
+
+  const EditorRun good = RunEditor(program, Write(ChartFileBytes(TransportChart()), "good.dv5"));
+  ASSERT_EQ(good.exitCode, 0) << good.err;
+  EXPECT_EQ(good.err, "");
+  QJsonParseError error;
+  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(good.out), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << good.out;
+  const QJsonObject root = doc.object();
+  EXPECT_EQ(root["version"].toInt(), 5);
+  EXPECT_EQ(root["header"]["ProcessName"].toString(), QString::fromUtf8("Caf\u00E9 order"));
+  const QJsonArray type1 = root["type1"].toArray();
+  ASSERT_EQ(type1.size(), 1);
+  EXPECT_EQ(type1[0]["kindName"].toString(), "Transport");
+  EXPECT_EQ(type1[0]["note"].toString(), "Clerk^^Dock 4^^^");
+  const QJsonArray lines = type1[0]["text"].toArray();
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0]["line"].toString(), QString::fromUtf8("Move \u20AC5"));
+  EXPECT_EQ(lines[0]["type"].toString(), "^");
+  EXPECT_EQ(lines[1]["line"].toString(), "WHERE:Dock 4");
+  EXPECT_EQ(lines[2]["line"].toString(), "BY:Clerk");
+
+  std::vector<std::uint8_t> broken = ChartFileBytes(TransportChart());
+  broken.resize(1200 + 20);
+  const EditorRun bad = RunEditor(program, Write(broken, "bad.dv5"));
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_TRUE(bad.err.starts_with("24: ")) << bad.err;
+  EXPECT_GT(bad.err.size(), 6u);
+}
+
+TEST_F(DumpCommandTest, MessagesWithoutCatalogueUseBuiltInTexts) {
+  struct Case {
+    std::string what;
+    std::vector<std::uint8_t> bytes;
+    std::string err;
+  } cases[] = {
+      {"not a chart", std::vector<std::uint8_t>(50, 'x'), "15: This file is not a chart file.\n"},
+      {"notes cut short",
+       [] {
+         auto b = ChartFileBytes(TransportChart());
+         b.resize(1200 + 52 + 10);
+         return b;
+       }(),
+       "25: The chart's note section cannot be read.\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::ostringstream out, err;
+    EXPECT_EQ(editor::DumpChart(Write(k.bytes, "c.dv6"), (dir_ / "nothing/").string(), out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), k.err);
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(editor::DumpChart((dir_ / "missing.dv6").string(), dir_.string() + "/", out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("missing.dv6"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,427 @@
+// The mouse engine on charts built in code: a table of presses with the chart before and
+// after and the messages shown; after each case, undoing every journalled change gives the
+// chart before back.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "editor/mouse_engine.h"
+#include "model/text_store.h"
+#include "tests/editor/mouse_fixture.h"
+#include "tests/support/chart_compare.h"
+
+namespace {
+
+using namespace testing_support;
+using editor::ClickCell;
+using editor::PointerPress;
+
+struct Press {
+  char button;  // 'L' or 'R'
+  int column;
+  int row;
+  float fx = 0;
+  float fy = 0;
+};
+
+struct Case {
+  const char* name;
+  const char* before;
+  int tool;
+  std::vector<Press> presses;
+  const char* after;
+  std::vector<int> messages = {};
+  int editOperation = 0;
+  std::optional<int> toolAfter = std::nullopt;
+  std::vector<platform::Answer> answers = {};
+};
+
+class MouseEngineTest : public ::testing::Test {
+ protected:
+  MouseEngineTest() : engine_(shell_, display_, hooks_) {}
+
+  model::Chart& chart() { return shell_.chart(); }
+
+  void Build(const std::string& records) {
+    AddRecords(chart(), records);
+    model::ClearJournal(chart());
+  }
+
+  PointerPress At(int column, int row, float fx = 0, float fy = 0) {
+    const ClickCell click = editor::ClickInCell(shell_.state().view, column, row, fx, fy);
+    return {click.x, click.y, click};
+  }
+
+  void Run(const Press& p) {
+    const PointerPress press = At(p.column, p.row, p.fx, p.fy);
+    if (p.button == 'L') {
+      engine_.LeftButtonDown(press);
+      engine_.LeftButtonUp(press.x, press.y);
+    } else {
+      engine_.RightButtonDown(press);
+    }
+  }
+
+  std::vector<std::string> Contents(const std::string& records) {
+    model::Chart expected;
+    AddRecords(expected, records);
+    return ChartContents(expected);
+  }
+
+  RecordingShell shell_;
+  RecordingDisplay display_;
+  editor::ModeHooks hooks_;
+  editor::MouseEngine engine_;
+};
+
+const Case kCases[] = {
+    // Icons
+    {"IconOnEmptyCell", "", 1, {{'L', 10, 8}}, "S1 10,8"},
+    {"TitleBlockCornerTakesNothing", "", 1, {{'L', 5, 6}}, ""},
+    {"IconRightOfLabelIsJoined", "E0 7,8", 4, {{'L', 14, 8}}, "E0 7,8; L12 9,8 14,8; S4 14,8"},
+    {"IconRightOfIconIsJoined", "S1 8,8", 4, {{'L', 14, 8}}, "S1 8,8; L12 8,8 14,8; S4 14,8"},
+    {"IconRightOfDottedFlowGetsDottedLine", "S1 8,8; L13 8,8 10,8; S3 10,8", 4, {{'L', 14, 8}},
+     "S1 8,8; L13 8,8 10,8; S3 10,8; L13 10,8 14,8; S4 14,8"},
+    {"NoJoinAfterPeriod", "S18 8,8", 4, {{'L', 14, 8}}, "S18 8,8; S4 14,8"},
+    {"NoJoinAfterFreeText", "S46 8,8", 4, {{'L', 14, 8}}, "S46 8,8; S4 14,8"},
+    {"NoJoinAfterDestroyAndWarningWhenClose", "S8 10,8", 4, {{'L', 12, 8}}, "S8 10,8; S4 12,8",
+     {29}},
+    {"IconSplitsSolidLine", "L12 10,8 20,8", 4, {{'L', 15, 8}},
+     "L12 10,8 15,8; L12 15,8 20,8; S4 15,8"},
+    {"DestroyKeepsOnlyLeftPartOfLine", "L12 10,8 20,8", 8, {{'L', 15, 8}},
+     "L12 10,8 15,8; S8 15,8"},
+    {"IconSplitsLineAfterBranchStart", "L10 10,5 11,8; L12 10,5 20,5", 4, {{'L', 15, 5}},
+     "L10 10,5 11,8; L10 10,5 11,5; L12 11,5 15,5; L12 15,5 20,5; S4 15,5"},
+    {"ClickOnOtherIconJoinsItAndPlacesNothing", "E0 10,8; S3 16,8", 1, {{'L', 16, 8}},
+     "E0 10,8; S3 16,8; L12 12,8 16,8"},
+    {"SameKindIsLiftedAndPlacedAgain", "S1 10,8", 1, {{'L', 10, 8}, {'L', 14, 8}}, "S1 14,8"},
+    {"PlacingRightOfBranchStartIsRefused", "L10 10,5 11,8", 4, {{'L', 11, 5}},
+     "L10 10,5 11,8", {100}},
+    {"LeftBypassSwitchesToRightBypass", "", 20, {{'L', 10, 8}}, "S20 10,8", {}, 0, 21},
+    {"RightBypassSwitchesBack", "", 21, {{'L', 10, 8}}, "S21 10,8", {}, 0, 20},
+    {"RightBypassRemovesLineReachingIt", "L12 10,8 20,8", 21, {{'L', 15, 8}},
+     "L12 15,8 20,8; S21 15,8", {}, 0, 20},
+    {"IconAfterBranchLeavingRowGetsRowStub", "L10 10,5 11,8", 4, {{'L', 15, 5}},
+     "L10 10,5 11,8; L10 10,5 11,5; L12 11,5 15,5; S4 15,5"},
+    {"IconAfterBranchLandingIsJoined", "L10 10,5 11,8", 4, {{'L', 15, 8}},
+     "L10 10,5 11,8; L12 11,8 15,8; S4 15,8"},
+    {"IconAfterCorrectionLandingGetsDottedLine", "L11 10,5 11,8", 4, {{'L', 15, 8}},
+     "L11 10,5 11,8; L13 11,8 15,8; S4 15,8"},
+    {"LeftBypassNearestEndsTheFlow", "S1 6,8; S20 10,8", 4, {{'L', 15, 8}},
+     "S1 6,8; S20 10,8; S4 15,8"},
+
+    // Row elements
+    {"LabelOnLineKeepsOnlyPartRightOfIt", "L12 10,8 20,8", 0, {{'L', 12, 8}},
+     "L12 14,8 20,8; E0 12,8"},
+    {"ConnectorOnLineEndsLineThere", "L12 10,8 20,8", 19, {{'L', 14, 8}},
+     "L12 10,8 14,8; E19 14,8"},
+    {"StopStartInterruptsLine", "L12 10,8 20,8", 7, {{'L', 14, 8}},
+     "L12 10,8 14,8; L12 16,8 20,8; E7 14,8"},
+    {"ConnectorIsJoinedToIconOnItsLeft", "S4 8,8", 19, {{'L', 12, 8}},
+     "S4 8,8; L12 8,8 12,8; E19 12,8"},
+    {"RowElementOfSameKindIsLifted", "E0 10,8", 0, {{'L', 11, 8}}, ""},
+    {"RowElementBlockedByIcon", "S4 11,8", 0, {{'L', 10, 8}}, "S4 11,8"},
+
+    // Lines
+    {"SolidLineWithTwoClicks", "", 12, {{'L', 10, 8}, {'L', 15, 8}}, "L12 10,8 15,8"},
+    {"SolidLineLeftQuarterStartsInColumnToTheLeft", "", 12,
+     {{'L', 10, 8, -0.4f, 0}, {'L', 15, 8}}, "L12 9,8 15,8"},
+    {"DottedLineStartsInClickedColumn", "", 13, {{'L', 10, 8, -0.4f, 0}, {'L', 15, 8}},
+     "L13 10,8 15,8"},
+    {"SolidLineStaysOnStartRow", "", 12, {{'L', 10, 8}, {'L', 15, 11}}, "L12 10,8 15,8"},
+    {"SolidLineBlockedByIcon", "S4 12,8", 12, {{'L', 10, 8}, {'L', 15, 8}}, "S4 12,8"},
+    {"SolidLineMeetsRejoinOnTheWay", "L14 11,5 12,8", 12, {{'L', 8, 8}, {'L', 16, 8}},
+     "L14 11,5 12,8; L12 8,8 11,8; L14 11,8 12,8; L12 12,8 16,8"},
+    {"ClickOnSolidLineWithSolidToolDeletesIt", "L12 10,8 20,8", 12, {{'L', 14, 8}}, ""},
+    {"ClickOnSolidLineWithDottedToolDoesNothing", "L12 10,8 20,8", 13, {{'L', 14, 8}},
+     "L12 10,8 20,8"},
+    {"DottedLineBlockedEvenByLine", "L12 11,8 14,8", 13, {{'L', 10, 8}, {'L', 15, 8}},
+     "L12 11,8 14,8"},
+    {"EffectStaysInStartColumn", "", 9, {{'L', 10, 5}, {'L', 14, 9}}, "L9 10,5 10,9"},
+    {"EffectOnLineCutsIt", "L12 6,5 14,5", 9, {{'L', 10, 5}, {'L', 10, 9}},
+     "L12 6,5 10,5; L12 10,5 14,5; L9 10,5 10,9"},
+    {"EffectIsJoinedToIconOnItsLeft", "S4 6,5", 9, {{'L', 10, 5}, {'L', 10, 9}},
+     "S4 6,5; L9 10,5 10,9; L12 6,5 10,5"},
+    {"EffectEndsOnAnIcon", "S4 10,9", 9, {{'L', 10, 5}, {'L', 10, 9}},
+     "S4 10,9; L9 10,5 10,9"},
+    {"EffectClickedAgainIsDeleted", "L9 10,5 10,9", 9, {{'L', 10, 5}}, ""},
+    {"AlternativeDownwards", "", 10, {{'L', 10, 5}, {'L', 20, 8}}, "L10 10,5 11,8"},
+    {"AlternativeFromLineEndsLineAtBranch", "L12 5,5 15,5", 10, {{'L', 10, 5}, {'L', 10, 8}},
+     "L12 5,5 10,5; L10 10,5 11,8"},
+    {"AlternativeIntoTakenCellIsRefused", "S4 11,5", 10, {{'L', 10, 5}}, "S4 11,5", {100}},
+    {"AlternativeClickedAtItsEndIsDeleted", "L10 10,5 11,8", 10, {{'L', 11, 8}}, ""},
+    {"CorrectionUpwards", "", 11, {{'L', 10, 8}, {'L', 10, 5}}, "L11 10,8 11,5"},
+    {"RejoinIsJoinedAtItsStart", "S4 6,5", 14, {{'L', 10, 5}, {'L', 10, 8}},
+     "S4 6,5; L14 10,5 11,8; L12 6,5 10,5"},
+    {"DottedRejoinJoinsWithDottedLine", "S4 6,5", 15, {{'L', 10, 5}, {'L', 10, 8}},
+     "S4 6,5; L15 10,5 11,8; L13 6,5 10,5"},
+    {"RejoinClickedAgainIsDeleted", "L14 10,5 11,8", 14, {{'L', 10, 5}}, ""},
+    {"RejoinIntoLineCutsAndBridgesIt", "L12 5,8 20,8", 14, {{'L', 10, 5}, {'L', 10, 8}},
+     "L14 10,5 11,8; L12 5,8 10,8; L12 11,8 20,8; L14 10,8 11,8"},
+
+    // Brackets
+    {"OpeningBracketWithThreeClicks", "", 16, {{'L', 12, 8}, {'L', 12, 6}, {'L', 12, 11}},
+     "B16 12,8 6,11"},
+    {"ClosingBracketWithThreeClicks", "", 17, {{'L', 12, 8}, {'L', 12, 11}, {'L', 12, 6}},
+     "B17 12,8 6,11"},
+    {"OpeningBracketIsJoinedToIconOnItsLeft", "S4 8,8", 16,
+     {{'L', 12, 8}, {'L', 12, 6}, {'L', 12, 11}}, "S4 8,8; B16 12,8 6,11; L12 8,8 12,8"},
+    {"BracketAcrossLineIsAbandoned", "L12 5,10 20,10", 16,
+     {{'L', 12, 8}, {'L', 12, 12}, {'L', 12, 6}}, "L12 5,10 20,10", {27}},
+    {"BracketAcrossIconIsAbandoned", "S4 12,10", 16, {{'L', 12, 8}, {'L', 12, 12}},
+     "S4 12,10"},
+    {"ClosingBracketCutsLine", "L12 5,8 20,8", 17, {{'L', 12, 8}, {'L', 12, 6}, {'L', 12, 11}},
+     "L12 5,8 12,8; L12 12,8 20,8; B17 12,8 6,11"},
+    {"DeletedBracketGivesItsColourToTheNext", "B16 12,8 6,11#63", 16,
+     {{'L', 12, 8}, {'L', 14, 8}, {'L', 14, 6}, {'L', 14, 11}}, "B16 14,8 6,11#63"},
+
+    // Right button
+    {"RightButtonPicksUpKind", "S4 10,8", 1, {{'R', 10, 8}, {'L', 14, 8}},
+     "S4 10,8; L12 10,8 14,8; S4 14,8", {}, 0, 4},
+    {"RightButtonOnOwnKindSwitchesToPointer", "S4 10,8", 4, {{'R', 10, 8}, {'L', 14, 8}},
+     "S4 10,8", {}, 0, 23},
+    {"RightButtonAbandonsPendingLine", "", 12, {{'L', 10, 8}, {'R', 12, 8}, {'L', 15, 8}},
+     ""},
+    {"RightButtonEndsEditOperation", "S4 10,8", 4, {{'R', 10, 10}, {'L', 10, 7}},
+     "S4 10,8; S4 10,7", {}, 1, 4},
+
+    // Edit operations
+    {"InsertRowsBetweenTwoBoundaries", "S4 10,8; S4 10,5", 4,
+     {{'L', 10, 5, 0, 0.2f}, {'L', 12, 8, 0, -0.2f}}, "S4 10,10; S4 10,5", {}, 1, 4},
+    {"InsertColumns", "S4 10,8", 4, {{'L', 7, 5, 0.2f, 0}, {'L', 8, 5, 0.2f, 0}},
+     "S4 11,8", {}, 2},
+    {"DeleteRowsAsksAndDeletes", "S4 10,7; S4 10,9", 4,
+     {{'L', 10, 6, 0, 0.2f}, {'L', 10, 7, 0, 0.2f}}, "S4 10,8", {}, 3, 4,
+     {platform::Answer::Ok}},
+    {"DeleteRowsCancelledDeletesNothing", "S4 10,7; S4 10,9", 4,
+     {{'L', 10, 6, 0, 0.2f}, {'L', 10, 7, 0, 0.2f}}, "S4 10,7; S4 10,9", {}, 3, 4,
+     {platform::Answer::Cancel}},
+    {"DeleteRowsIntoTitleBlockIsRefused", "S4 3,7", 4,
+     {{'L', 10, 2, 0, 0.2f}, {'L', 10, 4, 0, 0.2f}}, "S4 3,7", {28}, 3},
+    {"DeleteColumnsIntoTitleBlockIsRefused", "S4 7,3", 4,
+     {{'L', 2, 10, 0.2f, 0}, {'L', 4, 10, 0.2f, 0}}, "S4 7,3", {28}, 4},
+    {"DeleteColumns", "S4 10,8; S4 14,8", 4, {{'L', 10, 10, -0.2f, 0}, {'L', 12, 10, 0.2f, 0}},
+     "S4 11,8", {}, 4},
+    // A moved row element keeps the fields it does not use.
+    {"MoveSegmentToFreeRow", "E0 7,8; L12 9,8 14,8; S4 14,8", 4, {{'L', 14, 8}, {'L', 14, 12}},
+     "E0 7,12 9,8; L12 9,12 14,12; S4 14,12", {}, 5},
+    {"MoveSegmentOntoTakenRowKeepsItPicked", "E0 7,8; L12 9,8 14,8; S4 14,8; S1 12,12", 4,
+     {{'L', 14, 8}, {'L', 14, 12}, {'L', 14, 13}},
+     "E0 7,13 9,8; L12 9,13 14,13; S4 14,13; S1 12,12", {}, 5},
+};
+
+class MouseEngineCases : public MouseEngineTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(MouseEngineCases, ChangesTheChartAndUndoRestoresIt) {
+  const Case& c = GetParam();
+  Build(c.before);
+  const std::vector<std::string> before = ChartContents(chart());
+  shell_.SelectTool(c.tool);
+  shell_.state().editOperation.number = c.editOperation;
+  for (platform::Answer a : c.answers) shell_.ui_.answers.push_back(a);
+
+  for (const Press& p : c.presses) Run(p);
+
+  EXPECT_EQ(ChartContents(chart()), Contents(c.after));
+  EXPECT_EQ(shell_.messages_.numbers(), c.messages);
+  if (c.toolAfter) {
+    EXPECT_EQ(shell_.state().currentTool, *c.toolAfter);
+  }
+  UndoAll(chart());
+  EXPECT_EQ(ChartContents(chart()), before) << "after undoing every change";
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, MouseEngineCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+int SlotOfIcon(const model::Chart& chart, int column, int row) {
+  int slot = 0;
+  model::FindType1At(chart, column, row, &slot);
+  return slot;
+}
+
+std::string FirstTextLine(const model::Chart& chart, int textRef) {
+  const auto lines = model::SymbolTextLines(chart, textRef);
+  return lines.empty() ? std::string() : lines.front().text();
+}
+
+// A press past the last usable column or row acts on no cell, not even the last one pressed.
+TEST_F(MouseEngineTest, PressOutsideTheGridDoesNothing) {
+  Build("S4 12,8");
+  const auto before = ChartContents(chart());
+  shell_.SelectTool(model::kSolidLine);
+  Run({'L', 10, 8});  // a line is pending from (10, 8)
+  engine_.LeftButtonDown({5000, 300, std::nullopt});
+  EXPECT_EQ(ChartContents(chart()), before);
+  EXPECT_EQ(shell_.state().placement.step, 1) << "the pending line waits for a cell";
+  EXPECT_EQ(shell_.status, "text 96");
+
+  shell_.SelectTool(model::kTransport);
+  engine_.RightButtonDown({5000, 300, std::nullopt});
+  EXPECT_EQ(shell_.state().currentTool, model::kTransport) << "no kind is picked up";
+  shell_.state().editOperation.number = 1;
+  engine_.LeftButtonDown({5000, 300, std::nullopt});
+  engine_.LeftButtonDown({5000, 300, std::nullopt});
+  EXPECT_EQ(ChartContents(chart()), before);
+  EXPECT_FALSE(shell_.state().editOperation.firstClickDone);
+}
+
+TEST_F(MouseEngineTest, LiftedIconComesBackWithItsTextNoteAndColour) {
+  Build("S1 10,8#47");  // colour 2
+  const int slot = SlotOfIcon(chart(), 10, 8);
+  ASSERT_EQ(model::SetSymbolText(chart(), model::kOriginate, slot, {{"Order form", 0}}, 0), 1);
+  model::ClearJournal(chart());
+  const auto before = ChartContents(chart());
+  shell_.SelectTool(model::kOriginate);
+
+  Run({'L', 10, 8});
+  EXPECT_EQ(SlotOfIcon(chart(), 10, 8), 0);
+  Run({'L', 14, 8});
+  const int moved = SlotOfIcon(chart(), 14, 8);
+  ASSERT_NE(moved, 0);
+  const model::Type1Symbol& icon = chart().Type1Table[moved];
+  EXPECT_EQ(icon.attr, 47);
+  EXPECT_EQ(FirstTextLine(chart(), icon.textRef), "Order form");
+  EXPECT_EQ(chart().PendingMove.mode, 0);
+  UndoAll(chart());
+  EXPECT_EQ(ChartContents(chart()), before);
+}
+
+// Only the placement of the lifted symbol takes over its texts: another kind, a second lift,
+// and a bulk operation in between all leave them where they were.
+TEST_F(MouseEngineTest, LiftedTextsGoToNoOtherSymbol) {
+  Build("S1 10,8; S1 10,9");
+  const int slot = SlotOfIcon(chart(), 10, 8);
+  ASSERT_EQ(model::SetSymbolText(chart(), model::kOriginate, slot, {{"Order form", 0}}, 0), 1);
+
+  shell_.SelectTool(model::kOriginate);
+  Run({'L', 10, 8});
+  shell_.SelectTool(model::kTransport);
+  Run({'L', 14, 8});
+  EXPECT_EQ(chart().Type1Table[SlotOfIcon(chart(), 14, 8)].textRef, -1);
+  EXPECT_EQ(chart().PendingMove.mode, 0);
+
+  shell_.SelectTool(model::kOriginate);
+  Run({'L', 14, 8});  // the Transport is in the way: nothing
+  Run({'L', 10, 9});  // lifting the textless Originate replaces the lift
+  Run({'L', 16, 12});
+  EXPECT_EQ(chart().Type1Table[SlotOfIcon(chart(), 16, 12)].textRef, -1);
+
+  Run({'L', 16, 12});  // lifted again, then rows are inserted before it is placed
+  shell_.state().editOperation.number = 1;
+  Run({'L', 20, 2, 0, 0.2f});
+  Run({'L', 20, 3, 0, 0.2f});
+  EXPECT_EQ(chart().PendingMove.mode, 0);
+}
+
+TEST_F(MouseEngineTest, FullTableLeavesNoHalfPlacement) {
+  Build("L12 10,8 20,8; E0 30,8");
+  for (int n = 0; model::AddType2Symbol(chart(), model::kEffect, 15, 2, 20, 2, 21, -1, -1); ++n) {
+  }
+  model::ClearJournal(chart());
+  shell_.messages_.shown.clear();
+  const auto before = ChartContents(chart());
+
+  shell_.SelectTool(model::kTransport);
+  Run({'L', 15, 8});  // cutting the line needs one more line than it frees
+  Run({'L', 40, 8});  // the icon would need its joining line from the Label
+  EXPECT_EQ(ChartContents(chart()), before);
+  EXPECT_EQ(shell_.messages_.numbers(), (std::vector<int>{63, 63}));
+}
+
+TEST_F(MouseEngineTest, RowDeletionBoxCountsTheSymbolsGoing) {
+  Build("S4 10,7; L10 12,7 13,9; L12 3,7 9,7; S4 10,9");
+  shell_.state().editOperation.number = 3;
+  shell_.ui_.answers.push_back(platform::Answer::Ok);
+  Run({'L', 10, 6, 0, 0.2f});
+  Run({'L', 10, 7, 0, 0.2f});
+  ASSERT_EQ(shell_.ui_.boxes.size(), 1u);
+  EXPECT_EQ(shell_.ui_.boxes[0].caption, "Delete Rows");
+  EXPECT_EQ(shell_.ui_.boxes[0].text, "  2 symbols will be deleted");
+  EXPECT_EQ(shell_.ui_.boxes[0].buttons, platform::Buttons::OkCancel);
+  EXPECT_EQ(shell_.state().editOperation.number, 0);
+  EXPECT_EQ(display_.previews.size(), 2u) << "a guide line at each boundary";
+}
+
+TEST_F(MouseEngineTest, ContextMenuOverAnEmptyCellRunsTheCommandChosen) {
+  shell_.SelectTool(model::kTransport);
+  display_.contextMenuAnswer = 184;  // help on the context menu
+  const PointerPress press = At(12, 8);
+  engine_.RightButtonDown(press);
+  ASSERT_EQ(display_.contextMenus.size(), 1u);
+  EXPECT_EQ(display_.contextMenus[0], std::make_pair(press.x, press.y));
+  EXPECT_EQ(shell_.ui_.helpContexts, (std::vector<int>{392}));
+
+  shell_.state().placement.step = 1;  // with a placement pending there is no menu
+  engine_.RightButtonDown(press);
+  EXPECT_EQ(display_.contextMenus.size(), 1u);
+  EXPECT_EQ(shell_.state().placement.step, 0);
+}
+
+TEST_F(MouseEngineTest, PointerToolOpensTextsAndRightButtonStartsTextMoving) {
+  Build("S4 10,8");
+  std::vector<std::pair<int, int>> opened;
+  hooks_.openTextDialog = [&](int kind, int slot) { opened.emplace_back(kind, slot); };
+  shell_.state().currentTool = editor::kToolPointer;
+  Run({'L', 10, 8});
+  Run({'L', 12, 8});
+  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{model::kTransport, SlotOfIcon(chart(), 10, 8)}}));
+
+  Run({'R', 12, 8});
+  EXPECT_TRUE(shell_.state().textMoving);
+  EXPECT_EQ(shell_.state().currentTool, editor::kToolTextMoving);
+  EXPECT_EQ(shell_.status, "text 325");
+  Run({'R', 12, 8});
+  EXPECT_FALSE(shell_.state().textMoving);
+  EXPECT_EQ(shell_.state().currentTool, editor::kToolPointer);
+}
+
+TEST_F(MouseEngineTest, TextMovingAndAttributeViewRefuseWithTheirMessages) {
+  Build("E19 10,8");
+  shell_.state().textMoving = true;
+  Run({'L', 10, 8});
+  shell_.state().textMoving = false;
+  shell_.state().attributeView = true;
+  Run({'L', 10, 8});
+  ASSERT_EQ(shell_.messages_.numbers(), (std::vector<int>{32, 33}));
+  EXPECT_EQ(shell_.messages_.shown[1].insert, "Connector");
+
+  hooks_.attributeClass = [](int) { return 1; };
+  Run({'L', 10, 8});
+  EXPECT_EQ(shell_.messages_.shown.back().insert, "Target Connector");
+}
+
+TEST_F(MouseEngineTest, FirstClicksDrawStartFigures) {
+  shell_.SelectTool(model::kAlternative);
+  Run({'L', 10, 8});
+  ASSERT_EQ(display_.previews.size(), 2u);
+  EXPECT_TRUE(display_.previews[1].dot.has_value()) << "the start dot";
+
+  shell_.SelectTool(model::kOpeningBracket);
+  shell_.state().placement.step = 0;
+  Run({'L', 12, 8});
+  Run({'L', 12, 11});
+  ASSERT_EQ(display_.previews.size(), 4u);
+  const editor::Preview& run = display_.previews[3];
+  ASSERT_EQ(run.strokes.size(), 2u);  // the vertical run and its tick to the right
+  EXPECT_DOUBLE_EQ(run.strokes[0].from.x, run.strokes[0].to.x);
+  EXPECT_GT(run.strokes[1].to.x, run.strokes[1].from.x);
+  EXPECT_EQ(shell_.state().placement.step, 2);
+}
+
+TEST_F(MouseEngineTest, ScrollingAbandonsOrKeepsThePendingPlacement) {
+  shell_.SelectTool(model::kSolidLine);
+  Run({'L', 10, 8});
+  engine_.ViewScrolled('V');
+  EXPECT_EQ(shell_.state().placement.step, 1);
+  EXPECT_TRUE(shell_.state().placement.scrolled);
+  engine_.ViewScrolled('H');
+  EXPECT_EQ(shell_.state().placement.step, 0);
+
+  shell_.state().editOperation.number = 6;
+  engine_.ViewScrolled('V');
+  EXPECT_EQ(shell_.state().editOperation.number, 0);
+  EXPECT_EQ(shell_.state().currentTool, model::kSolidLine);
+}
+
+}  // namespace
