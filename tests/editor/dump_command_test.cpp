@@ -16,6 +16,7 @@
 
 #include "model/symbols.h"
 #include "tests/support/chart_file_writer.h"
+#include "support/shipped_files.h"
 
 extern char** environ;
 
@@ -105,9 +106,7 @@ class DumpCommandTest : public ::testing::Test {
 };
 
 TEST_F(DumpCommandTest, BuiltEditorDumpsWithoutADisplay) {
-  const char* binDir = std::getenv("DRUVAN_BIN_DIR");
-  if (!binDir) GTEST_SKIP() << "DRUVAN_BIN_DIR is not set";
-  const std::string program = (fs::path(binDir) / "druvan6").string();
+  const std::string program = (testing_support::ShippedFilesFolder() / "druvan6").string();
 
   const EditorRun good = RunEditor(program, Write(ChartFileBytes(TransportChart()), "good.dv5"));
   ASSERT_EQ(good.exitCode, 0) << good.err;

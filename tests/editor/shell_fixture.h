@@ -14,14 +14,14 @@
 #include "editor/main_window.h"
 #include "tests/editor/test_application.h"
 #include "tests/support/scripted_ui.h"
+#include "support/shipped_files.h"
 
 namespace testing_support {
 
 namespace fs = std::filesystem;
 
 inline fs::path ShippedDataFolder() {
-  const char* bin = std::getenv("DRUVAN_BIN_DIR");
-  return bin != nullptr ? fs::path(bin) : fs::current_path();
+  return testing_support::ShippedFilesFolder();
 }
 
 // Whether a box shows message `number` of the catalogue (its heading is "Msg#<number>").

@@ -23,6 +23,7 @@
 #include "tests/editor/test_application.h"
 #include "tests/support/chart_builder.h"
 #include "tests/support/scripted_ui.h"
+#include "support/shipped_files.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ std::ostream& operator<<(std::ostream& out, const Line& line) {
 }
 
 fs::path ShippedFile(const char* name) {
-  const char* bin = std::getenv("DRUVAN_BIN_DIR");
-  return (bin != nullptr ? fs::path(bin) : fs::current_path()) / name;
+  return testing_support::ShippedFilesFolder() / name;
 }
 
 using testing_support::Control;

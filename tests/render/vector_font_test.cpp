@@ -11,6 +11,7 @@
 
 #include "platform/codepage.h"
 #include "support/scripted_ui.h"
+#include "support/shipped_files.h"
 
 namespace {
 
@@ -22,11 +23,7 @@ using render::VectorFont;
 
 constexpr int kMessageFont = 26;
 
-// The programs' folder, where the build puts the font: the test runs from there too.
-std::string ShippedFontDir() {
-  if (const char* dir = std::getenv("DRUVAN_BIN_DIR")) return dir;
-  return fs::read_symlink("/proc/self/exe").parent_path().string();
-}
+std::string ShippedFontDir() { return testing_support::ShippedFilesFolder().string(); }
 
 // A font whose glyph g owns points g*2 .. g*2+1, all in range.
 VectorFont TwoPointFont() {
