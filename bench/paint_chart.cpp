@@ -198,7 +198,8 @@ void Run(benchmark::State& state, bool showAll) {
 void BM_PaintNormalZoom(benchmark::State& state) { Run(state, false); }
 void BM_PaintShowAll(benchmark::State& state) { Run(state, true); }
 
-BENCHMARK(BM_PaintNormalZoom)->ArgName("texts_on_lines")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintNormalZoom)
+    ->ArgName("texts_on_lines")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintShowAll)->ArgName("texts_on_lines")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

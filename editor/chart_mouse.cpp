@@ -11,8 +11,13 @@ void ChartMouse::Pressed(const ChartPress& press) {
   PointerPress pointer{press.x, press.y, {}};
   if (press.cell) {
     const render::CellPoint& c = *press.cell;
-    pointer.cell = ClickCell{press.x, press.y, c.column, c.row, static_cast<float>(c.fx),
-                             static_cast<float>(c.fy), c.betweenColumns};
+    pointer.cell = ClickCell{press.x,
+                             press.y,
+                             c.column,
+                             c.row,
+                             static_cast<float>(c.fx),
+                             static_cast<float>(c.fy),
+                             c.betweenColumns};
   }
   if (press.button == 'L') {
     engine_.LeftButtonDown(pointer);

@@ -27,13 +27,11 @@ void EndTextMoving(EditorState& s) {
 
 bool NoModeActive(const EditorState& s) {
   return !s.textView && !s.labelTrace && !s.attributeView && !s.textMoving && !s.databasePick &&
-         s.placement.step == 0 && s.blockMode == kBlockModeOff &&
-         s.playscriptSelectionMode == 0 && !s.dataSelectionMode && !s.dataPointPicking &&
-         !s.zoomPending;
+         s.placement.step == 0 && s.blockMode == kBlockModeOff && s.playscriptSelectionMode == 0 &&
+         !s.dataSelectionMode && !s.dataPointPicking && !s.zoomPending;
 }
 
-void RightButtonPress(Shell& shell, EditDisplay& display,
-                      const std::optional<ClickCell>& pressed) {
+void RightButtonPress(Shell& shell, EditDisplay& display, const std::optional<ClickCell>& pressed) {
   EditorState& s = shell.state();
   s.placement.openingBracketColour = s.placement.closingBracketColour = model::kUnmarked;
   if (s.editOperation.number != 0) {
@@ -47,15 +45,14 @@ void RightButtonPress(Shell& shell, EditDisplay& display,
   ClickCell click = *pressed;
   click.betweenColumns = true;
   model::CellHit hit;
-  const bool found =
-      HitAt(shell.chart(), click, click.column, click.row, s.currentTool, hit) != 0;
+  const bool found = HitAt(shell.chart(), click, click.column, click.row, s.currentTool, hit) != 0;
 
   if (!found && s.currentTool == kToolPointer) {
     s.currentTool = kToolTextMoving;
     s.textMoving = true;
     s.textMoveStep = 0;
-    shell.ShowStatus(shell.lang().LangText(s.overviewVisible ? kOverviewStatus
-                                                              : kTextMovingStatus));
+    shell.ShowStatus(
+        shell.lang().LangText(s.overviewVisible ? kOverviewStatus : kTextMovingStatus));
   } else if (found && (hit.kind == s.currentTool || IsOtherFreeText(hit.kind, s.currentTool))) {
     EndTextMoving(s);
   } else if (s.currentTool == kToolTextMoving) {
@@ -64,9 +61,8 @@ void RightButtonPress(Shell& shell, EditDisplay& display,
   } else if (s.placement.step != 0) {
     CancelModes(shell);  // the placement is abandoned
   } else if (found && !s.textMoving) {
-    const ToolId tool =
-        static_cast<ToolId>(hit.kind == model::kFreeTextDeletedOnPrint ? model::kFreeText
-                                                                        : hit.kind);
+    const ToolId tool = static_cast<ToolId>(
+        hit.kind == model::kFreeTextDeletedOnPrint ? model::kFreeText : hit.kind);
     s.currentTool = s.lastSymbolTool = s.placementTool = tool;
     CancelModes(shell);
   } else if (!found && NoModeActive(s)) {

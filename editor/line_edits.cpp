@@ -25,9 +25,8 @@ int RespanLine(model::Chart& chart, int slot, int column1, int column2, bool kee
   const Type2Symbol line = *found;
   model::RemoveType2Symbol(chart, slot);
   if (column1 >= column2) return 0;
-  return model::AddType2Symbol(chart, line.kind, line.attr, column1, line.row1, column2,
-                               line.row1, keepText ? line.textRef : -1,
-                               keepText ? line.noteRef : -1) > 0
+  return model::AddType2Symbol(chart, line.kind, line.attr, column1, line.row1, column2, line.row1,
+                               keepText ? line.textRef : -1, keepText ? line.noteRef : -1) > 0
              ? 1
              : 0;
 }

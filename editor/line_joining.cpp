@@ -130,11 +130,12 @@ JoinPlan Plan(int kind, int startColumn) { return {true, kind, startColumn, fals
 // terminals and free texts.
 JoinPlan FromIcon(const Chart& chart, const IconCandidate& icon, int row) {
   switch (icon.kind) {
-    case kPeriod: case kDestroy: case kLeftBypass: case kFreeText:
-    case kFreeTextDeletedOnPrint:
-      return {};
-    default:
-      return Plan(KindReachingIcon(chart, icon.column, row), icon.column);
+    case kPeriod:
+    case kDestroy:
+    case kLeftBypass:
+    case kFreeText:
+    case kFreeTextDeletedOnPrint: return {};
+    default: return Plan(KindReachingIcon(chart, icon.column, row), icon.column);
   }
 }
 
@@ -145,24 +146,22 @@ JoinPlan FromLine(const Chart& chart, const LineCandidate& line, int row) {
     plan.branchStub = true;
     return plan;
   }
-  if (line.arriving == kEffect) return Plan(KindOfLineEndingAt(chart, line.column, row), line.column);
+  if (line.arriving == kEffect)
+    return Plan(KindOfLineEndingAt(chart, line.column, row), line.column);
   return Plan(ContinuingKind(line.arriving), line.column);
 }
 
 JoinPlan FromElement(const Chart& chart, const ElementCandidate& element, int row) {
   switch (element.kind) {
-    case kLabel:
-      return Plan(kSolidLine, element.column);
-    case kClosingBracket:
-      return element.tickRow ? Plan(kSolidLine, element.column) : JoinPlan{};
+    case kLabel: return Plan(kSolidLine, element.column);
+    case kClosingBracket: return element.tickRow ? Plan(kSolidLine, element.column) : JoinPlan{};
     case kConnector:
     case kStopStart: {
       if (element.lineThrough) return {};
       const int elementColumn = element.column - 2;
       return Plan(KindOfLineEndingAt(chart, elementColumn, row), element.column);
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -174,8 +173,8 @@ JoinPlan PlanJoin(const Chart& chart, int k, int column, int row) {
   const LineCandidate line = FindLineCandidate(chart, column, row);
   const ElementCandidate element = FindElementCandidate(chart, column, row);
   const IconCandidate icon = FindIconCandidate(chart, column, row);
-  const bool iconNearest = icon.column != kNone && icon.column > line.column &&
-                           icon.column > element.column;
+  const bool iconNearest =
+      icon.column != kNone && icon.column > line.column && icon.column > element.column;
 
   const bool nearDestroy = icon.kind == kDestroy && column - icon.column < 4;
   JoinPlan plan;
@@ -194,8 +193,8 @@ JoinPlan JoinLeft(Chart& chart, int k, int column, int row) {
   const JoinPlan plan = PlanJoin(chart, k, column, row);
   if (plan.nearDestroy && chart.messages) chart.messages->ShowMessage(kJoinWarning, 'W');
   if (plan.found && plan.branchStub) {
-    AddType2Symbol(chart, kAlternative, kUnmarked, plan.startColumn - 1, row, plan.startColumn,
-                   row, -1, -1);
+    AddType2Symbol(chart, kAlternative, kUnmarked, plan.startColumn - 1, row, plan.startColumn, row,
+                   -1, -1);
   }
   return plan;
 }

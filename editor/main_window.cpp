@@ -40,7 +40,8 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
       chartWidget_(new ChartWidget(chart_, state_.view, render_, font_, ChartViewKind::Editor,
                                    this)),
       pointer_(*this, *chartWidget_),
-      mouse_(*this, *chartWidget_, [this](int x, int y) { return ChooseContextMenuCommand(x, y); }) {
+      mouse_(*this, *chartWidget_,
+             [this](int x, int y) { return ChooseContextMenuCommand(x, y); }) {
   setWindowTitle(kInitialCaption);
   setCentralWidget(chartWidget_);
   chartWidget_->SetPointerHandler(&pointer_);

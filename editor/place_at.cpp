@@ -124,8 +124,8 @@ PlaceResult PlaceAt(Chart& chart, EditorState& state, EditDisplay& display, int 
   CellHit hit;
   const bool found = run.Hit(c, r, k, hit) != 0;
   // An Effect's second click may land on an icon.
-  const bool effectEnd = found && KindTableMap(hit.kind) == 1 && k == kEffect &&
-                         state.placement.step == 1;
+  const bool effectEnd =
+      found && KindTableMap(hit.kind) == 1 && k == kEffect && state.placement.step == 1;
   if (!effectEnd && JoinsHitSymbol(chart, k, r, found, hit)) {
     JoinHitSymbol(run, hit);
   } else if (IsIconKind(k)) {

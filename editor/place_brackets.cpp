@@ -96,7 +96,8 @@ void BracketThirdClick(PlacementClick& run, int k) {
   }
   const int colour = BracketColour(p, k);
   const int line = StartLine(run);
-  const int lineAdds = line ? (k == kClosingBracket ? 1 : 0) : PlanJoin(run.chart, k, sc, sr).Adds();
+  const int lineAdds =
+      line ? (k == kClosingBracket ? 1 : 0) : PlanJoin(run.chart, k, sc, sr).Adds();
   if (!HasRoomFor(run.chart, {0, lineAdds, 1})) return;
 
   ReleaseForeignMove(run.chart, 3, k);
@@ -123,12 +124,8 @@ void BracketThirdClick(PlacementClick& run, int k) {
 void PlaceBracket(PlacementClick& run, int k) {
   PlacementState& p = run.placement;
   switch (p.step) {
-    case 0:
-      BracketFirstClick(run, k);
-      break;
-    case 1:
-      BracketSecondClick(run, k);
-      break;
+    case 0: BracketFirstClick(run, k); break;
+    case 1: BracketSecondClick(run, k); break;
     default:
       BracketThirdClick(run, k);
       BracketColour(p, k) = kUnmarked;

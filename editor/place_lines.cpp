@@ -149,8 +149,8 @@ void FitLineAroundBranch(PlacementClick& run, int slot, bool removeExactSpan) {
 
 void AddBranch(PlacementClick& run, int k) {
   const PlacementState& p = run.placement;
-  AddType2Symbol(run.chart, k, kUnmarked, p.startColumn, p.startRow, p.startColumn + 1,
-                 run.row(), -1, -1);
+  AddType2Symbol(run.chart, k, kUnmarked, p.startColumn, p.startRow, p.startColumn + 1, run.row(),
+                 -1, -1);
   run.Changed(p.startColumn, p.startRow, p.startColumn + 1, run.row());
 }
 
@@ -298,8 +298,8 @@ void RejoinFirstClick(PlacementClick& run, int k) {
   }
   if (hit.kind != kNoKind) return;
   Start(run, c, hit);
-  run.Show(CentreLineStroke(run.view(), c, r, -0.25, 0,
-                            k == kRejoin ? kPreviewPen : kDashedPreviewPen));
+  run.Show(
+      CentreLineStroke(run.view(), c, r, -0.25, 0, k == kRejoin ? kPreviewPen : kDashedPreviewPen));
 }
 
 // The rejoin lands in the cell right of its start. A line running through the landing cell
@@ -315,10 +315,10 @@ void RejoinSecondClick(PlacementClick& run, int k) {
     run.RepaintAll();
     return;
   }
-  const Type2Symbol through = IsHorizontalLine(next.kind) ? run.chart.Type2Table[next.slot]
-                                                          : Type2Symbol{};
-  const bool cutsLine = IsHorizontalLine(next.kind) && through.column1 < sc &&
-                        through.column2 > sc + 1;
+  const Type2Symbol through =
+      IsHorizontalLine(next.kind) ? run.chart.Type2Table[next.slot] : Type2Symbol{};
+  const bool cutsLine =
+      IsHorizontalLine(next.kind) && through.column1 < sc && through.column2 > sc + 1;
   if (!HasRoomFor(run.chart, {0, 1 + JoinAdds(run, k) + (cutsLine ? 2 : 0), 0})) return;
 
   AddType2Symbol(run.chart, k, kUnmarked, sc, sr, sc + 1, r, -1, -1);
@@ -328,8 +328,8 @@ void RejoinSecondClick(PlacementClick& run, int k) {
   run.ChangedLine(through);
   AddType2Symbol(run.chart, through.kind, through.attr, sc + 1, r, through.column2, r, -1, -1);
   EndLineAt(run.chart, next.slot, sc);
-  AddType2Symbol(run.chart, through.kind == kSolidLine ? kRejoin : kDottedRejoin, kUnmarked, sc,
-                 r, sc + 1, r, -1, -1);
+  AddType2Symbol(run.chart, through.kind == kSolidLine ? kRejoin : kDottedRejoin, kUnmarked, sc, r,
+                 sc + 1, r, -1, -1);
 }
 
 }  // namespace
@@ -339,8 +339,10 @@ void PlaceLine(PlacementClick& run, int k) {
   if (p.step == 0) {
     switch (k) {
       case kEffect: EffectFirstClick(run); break;
-      case kAlternative: case kCorrection: BranchFirstClick(run, k); break;
-      case kSolidLine: case kDottedLine: HorizontalFirstClick(run, k); break;
+      case kAlternative:
+      case kCorrection: BranchFirstClick(run, k); break;
+      case kSolidLine:
+      case kDottedLine: HorizontalFirstClick(run, k); break;
       default: RejoinFirstClick(run, k); break;
     }
     return;

@@ -18,8 +18,8 @@ Preview WithStrokes(const platform::Pen& pen, std::vector<platform::LineF> strok
 
 }  // namespace
 
-Preview CentreLineStroke(const render::ViewState& view, int column, int row, double from,
-                         double to, const platform::Pen& pen) {
+Preview CentreLineStroke(const render::ViewState& view, int column, int row, double from, double to,
+                         const platform::Pen& pen) {
   const platform::PointF c = CellCentre(view, column, row);
   const double cell = view.cellSize;
   return WithStrokes(pen, {{{c.x + from * cell, c.y}, {c.x + to * cell, c.y}}});
@@ -28,8 +28,8 @@ Preview CentreLineStroke(const render::ViewState& view, int column, int row, dou
 Preview StartDot(const render::ViewState& view, int column, int row) {
   Preview p;
   p.pen = platform::Pen{platform::kBlack};
-  p.dot = PreviewDot{CellCentre(view, column, row),
-                     static_cast<int>(std::floor(0.12 * view.cellSize))};
+  p.dot =
+      PreviewDot{CellCentre(view, column, row), static_cast<int>(std::floor(0.12 * view.cellSize))};
   return p;
 }
 
@@ -40,8 +40,8 @@ Preview EffectStartMarks(const render::ViewState& view, int column, int row) {
   return left;
 }
 
-Preview BracketRun(const render::ViewState& view, double x, double startY, int row,
-                   bool tickRight, const platform::Pen& pen) {
+Preview BracketRun(const render::ViewState& view, double x, double startY, int row, bool tickRight,
+                   const platform::Pen& pen) {
   const double y = CellCentre(view, 1, row).y;
   const double tick = (tickRight ? 0.25 : -0.25) * view.cellSize;
   return WithStrokes(pen, {{{x, startY}, {x, y}}, {{x, y}, {x + tick, y}}});

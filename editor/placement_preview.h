@@ -25,16 +25,16 @@ struct Preview {
 
 // A stroke on the centre line of cell (column, row) from `from` to `to` cells right of its
 // centre, in the pen given.
-Preview CentreLineStroke(const render::ViewState& view, int column, int row, double from,
-                         double to, const platform::Pen& pen);
+Preview CentreLineStroke(const render::ViewState& view, int column, int row, double from, double to,
+                         const platform::Pen& pen);
 // The filled black dot at a line's start: radius 0.12 cell.
 Preview StartDot(const render::ViewState& view, int column, int row);
 // The two short marks either side of an Effect's start.
 Preview EffectStartMarks(const render::ViewState& view, int column, int row);
 // A bracket's vertical run from (x, startY) to the centre of `row` with a quarter-cell tick
 // there, to the right for an Opening Bracket and to the left for a Closing Bracket.
-Preview BracketRun(const render::ViewState& view, double x, double startY, int row,
-                   bool tickRight, const platform::Pen& pen);
+Preview BracketRun(const render::ViewState& view, double x, double startY, int row, bool tickRight,
+                   const platform::Pen& pen);
 // The guide line on the boundary after `row` across the chart area, or after `column` down it.
 Preview RowBoundaryGuide(const render::ViewState& view, int row);
 Preview ColumnBoundaryGuide(const render::ViewState& view, int column);

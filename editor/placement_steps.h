@@ -13,8 +13,7 @@ class PlacementClick {
  public:
   PlacementClick(model::Chart& chart, EditorState& state, EditDisplay& display,
                  const ClickCell& click)
-      : chart(chart), state(state), placement(state.placement), display(display),
-        click(click) {}
+      : chart(chart), state(state), placement(state.placement), display(display), click(click) {}
 
   model::Chart& chart;
   EditorState& state;
@@ -52,12 +51,11 @@ class PlacementClick {
 void ReleaseForeignMove(model::Chart& chart, int table, int k);
 
 // The join of a placed element at (c, r), reported as changed; lineKind as for JoinToLeft.
-void Join(PlacementClick& run, int k, int c, int r, int attr = model::kUnmarked,
-          int lineKind = 0);
+void Join(PlacementClick& run, int k, int c, int r, int attr = model::kUnmarked, int lineKind = 0);
 
 void PlaceIcon(PlacementClick& run, int k, const model::CellHit& hit);
 void PlaceRowElement(PlacementClick& run, int k);
-void PlaceLine(PlacementClick& run, int k);      // kinds 9 to 15
-void PlaceBracket(PlacementClick& run, int k);   // kinds 16 and 17
+void PlaceLine(PlacementClick& run, int k);     // kinds 9 to 15
+void PlaceBracket(PlacementClick& run, int k);  // kinds 16 and 17
 
 }  // namespace editor

@@ -15,7 +15,7 @@ using namespace model;
 namespace {
 
 constexpr int kTitleBlockMessage = 28;
-constexpr int kRowDeletionText = 198;     // after the count of symbols
+constexpr int kRowDeletionText = 198;  // after the count of symbols
 constexpr int kRowDeletionCaption = 98;
 // The title-block corner of the grid; a row deletion may not move a symbol of its columns
 // into its rows, a column deletion none of the rows below into its columns.
@@ -26,9 +26,7 @@ constexpr int kTitleBlockSymbolRows = 5;  // for lines, row elements and bracket
 
 enum Operation { kInsertRows = 1, kInsertColumns = 2, kDeleteRows = 3, kDeleteColumns = 4 };
 
-bool IsRowOperation(int operation) {
-  return operation == kInsertRows || operation == kDeleteRows;
-}
+bool IsRowOperation(int operation) { return operation == kInsertRows || operation == kDeleteRows; }
 
 // OK in the box that counts the symbols going with deleted rows.
 bool ConfirmRowDeletion(Shell& shell, int count) {
@@ -36,8 +34,8 @@ bool ConfirmRowDeletion(Shell& shell, int count) {
   std::snprintf(text, sizeof text, "%3d %s", count,
                 shell.lang().LangTextUtf8(kRowDeletionText).c_str());
   return shell.ui().MessageBox(shell.lang().LangTextUtf8(kRowDeletionCaption), text,
-                               platform::Buttons::OkCancel, platform::Icon::Warning) ==
-         platform::Answer::Ok;
+                               platform::Buttons::OkCancel,
+                               platform::Icon::Warning) == platform::Answer::Ok;
 }
 
 void DeleteRowsAsked(Shell& shell, int first, int second) {
@@ -105,8 +103,8 @@ bool ColumnDeletionReachesTitleBlock(const Chart& chart, int first, int second) 
     return !reaches;
   });
   ForEachType3(chart, [&](int, const Type3Symbol& s) {
-    reaches = reaches ||
-              moved(s.column, IsBracket(s.kind) ? s.topRow : s.row, kTitleBlockSymbolRows);
+    reaches =
+        reaches || moved(s.column, IsBracket(s.kind) ? s.topRow : s.row, kTitleBlockSymbolRows);
     return !reaches;
   });
   return reaches;

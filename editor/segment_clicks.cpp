@@ -12,8 +12,7 @@ namespace {
 enum Operation { kMoveSegment = 5, kInsertItem = 6, kDeleteItem = 7, kDeleteSegment = 8 };
 
 // First click of a move: the segment through a symbol's cell is picked and framed.
-void PickSegment(Shell& shell, EditDisplay& display, const ClickCell& click,
-                 PathSegment& picked) {
+void PickSegment(Shell& shell, EditDisplay& display, const ClickCell& click, PathSegment& picked) {
   const Chart& chart = shell.chart();
   CellHit hit;
   if (HitAt(chart, click, click.column, click.row, shell.state().currentTool, hit) == 0) return;
@@ -41,8 +40,7 @@ bool MovePickedSegment(Shell& shell, const ClickCell& click, const PathSegment& 
 
 }  // namespace
 
-bool SegmentClick(Shell& shell, EditDisplay& display, const ClickCell& click,
-                  PathSegment& picked) {
+bool SegmentClick(Shell& shell, EditDisplay& display, const ClickCell& click, PathSegment& picked) {
   Chart& chart = shell.chart();
   const EditOperation& op = shell.state().editOperation;
   chart.PendingMove = {};  // a bulk operation moves the slots a lifted symbol refers to

@@ -1,8 +1,8 @@
 #pragma once
 // What text and shape drawing draws on: a surface, the program's RenderState, and the strokes
 // waiting to be drawn. Strokes are collected per pen and drawn with one batched call per pen
-// when something else is drawn, when asked, or when the canvas ends; so fills, arcs and texts
-// still lie over the strokes drawn before them.
+// when something else is drawn, when asked, when a batch has grown long, or when the canvas
+// ends; so fills, arcs and texts still lie over the strokes drawn before them.
 #include <vector>
 
 #include "platform/surface.h"

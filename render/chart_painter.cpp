@@ -1,7 +1,7 @@
 #include "render/chart_painter.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -94,11 +94,6 @@ class ChartPainter {
 
    private:
     ViewRepaint* inner_;
-  };
-
-  // How a table's texts are drawn.
-  struct TextRules {
-    bool largeTypes = false;  // "L" and "l" lines at three times the size, "L" bold
   };
 
   void Progress(int steps) {
@@ -270,14 +265,15 @@ class ChartPainter {
     return text;
   }
 
+  bool Type3Shown(const model::Type3Symbol& e) const {
+    if (IsRowElement(e.kind)) return e.column >= area_.firstColumn - 3 && e.row >= area_.firstRow;
+    return IsBracket(e.kind) && e.bottomRow >= area_.firstRow && e.column >= area_.firstColumn;
+  }
+
   void PaintType3() {
     model::ForEachType3(chart_, [&](int, const model::Type3Symbol& e) {
       if (e.column > area_.lastColumn + 1) return false;
-      const bool shown =
-          IsRowElement(e.kind)   ? e.column >= area_.firstColumn - 3 && e.row >= area_.firstRow
-          : IsBracket(e.kind)    ? e.bottomRow >= area_.firstRow && e.column >= area_.firstColumn
-                                 : false;
-      if (!shown) return true;
+      if (!Type3Shown(e)) return true;
       state_.ownerKind = e.kind;
       const double anchorRow = IsBracket(e.kind) ? e.topRow : e.row;
       PaintTexts(e.textRef, {double(e.column), anchorRow, anchorRow}, TextTable::Elements,

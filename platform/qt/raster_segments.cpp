@@ -18,7 +18,7 @@ struct PixelBox {
 bool IsWhole(double v) { return v > -1e9 && v < 1e9 && v == static_cast<double>(static_cast<int>(v)); }
 
 bool DirectPathApplies(const QPainter& painter, const QImage& image) {
-  if (painter.device() != &image || !image.isDetached()) return false;
+  if (painter.device() != &image) return false;
   switch (image.format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:

@@ -1,11 +1,12 @@
 // The mouse engine on charts built in code: a table of presses with the chart before and
 // after and the messages shown; after each case, undoing every journalled change gives the
 // chart before back.
+#include "editor/mouse_engine.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "editor/mouse_engine.h"
 #include "model/text_store.h"
 #include "tests/editor/mouse_fixture.h"
 #include "tests/support/chart_compare.h"
@@ -74,6 +75,7 @@ class MouseEngineTest : public ::testing::Test {
   editor::MouseEngine engine_;
 };
 
+// clang-format off
 const Case kCases[] = {
     // Icons
     {"IconOnEmptyCell", "", 1, {{'L', 10, 8}}, "S1 10,8"},
@@ -95,8 +97,8 @@ const Case kCases[] = {
     {"ClickOnOtherIconJoinsItAndPlacesNothing", "E0 10,8; S3 16,8", 1, {{'L', 16, 8}},
      "E0 10,8; S3 16,8; L12 12,8 16,8"},
     {"SameKindIsLiftedAndPlacedAgain", "S1 10,8", 1, {{'L', 10, 8}, {'L', 14, 8}}, "S1 14,8"},
-    {"PlacingRightOfBranchStartIsRefused", "L10 10,5 11,8", 4, {{'L', 11, 5}},
-     "L10 10,5 11,8", {100}},
+    {"PlacingRightOfBranchStartIsRefused", "L10 10,5 11,8", 4, {{'L', 11, 5}}, "L10 10,5 11,8",
+     {100}},
     {"LeftBypassSwitchesToRightBypass", "", 20, {{'L', 10, 8}}, "S20 10,8", {}, 0, 21},
     {"RightBypassSwitchesBack", "", 21, {{'L', 10, 8}}, "S21 10,8", {}, 0, 20},
     {"RightBypassRemovesLineReachingIt", "L12 10,8 20,8", 21, {{'L', 15, 8}},
@@ -124,8 +126,8 @@ const Case kCases[] = {
 
     // Lines
     {"SolidLineWithTwoClicks", "", 12, {{'L', 10, 8}, {'L', 15, 8}}, "L12 10,8 15,8"},
-    {"SolidLineLeftQuarterStartsInColumnToTheLeft", "", 12,
-     {{'L', 10, 8, -0.4f, 0}, {'L', 15, 8}}, "L12 9,8 15,8"},
+    {"SolidLineLeftQuarterStartsInColumnToTheLeft", "", 12, {{'L', 10, 8, -0.4f, 0}, {'L', 15, 8}},
+     "L12 9,8 15,8"},
     {"DottedLineStartsInClickedColumn", "", 13, {{'L', 10, 8, -0.4f, 0}, {'L', 15, 8}},
      "L13 10,8 15,8"},
     {"SolidLineStaysOnStartRow", "", 12, {{'L', 10, 8}, {'L', 15, 11}}, "L12 10,8 15,8"},
@@ -142,8 +144,7 @@ const Case kCases[] = {
      "L12 6,5 10,5; L12 10,5 14,5; L9 10,5 10,9"},
     {"EffectIsJoinedToIconOnItsLeft", "S4 6,5", 9, {{'L', 10, 5}, {'L', 10, 9}},
      "S4 6,5; L9 10,5 10,9; L12 6,5 10,5"},
-    {"EffectEndsOnAnIcon", "S4 10,9", 9, {{'L', 10, 5}, {'L', 10, 9}},
-     "S4 10,9; L9 10,5 10,9"},
+    {"EffectEndsOnAnIcon", "S4 10,9", 9, {{'L', 10, 5}, {'L', 10, 9}}, "S4 10,9; L9 10,5 10,9"},
     {"EffectClickedAgainIsDeleted", "L9 10,5 10,9", 9, {{'L', 10, 5}}, ""},
     {"AlternativeDownwards", "", 10, {{'L', 10, 5}, {'L', 20, 8}}, "L10 10,5 11,8"},
     {"AlternativeFromLineEndsLineAtBranch", "L12 5,5 15,5", 10, {{'L', 10, 5}, {'L', 10, 8}},
@@ -168,8 +169,7 @@ const Case kCases[] = {
      {{'L', 12, 8}, {'L', 12, 6}, {'L', 12, 11}}, "S4 8,8; B16 12,8 6,11; L12 8,8 12,8"},
     {"BracketAcrossLineIsAbandoned", "L12 5,10 20,10", 16,
      {{'L', 12, 8}, {'L', 12, 12}, {'L', 12, 6}}, "L12 5,10 20,10", {27}},
-    {"BracketAcrossIconIsAbandoned", "S4 12,10", 16, {{'L', 12, 8}, {'L', 12, 12}},
-     "S4 12,10"},
+    {"BracketAcrossIconIsAbandoned", "S4 12,10", 16, {{'L', 12, 8}, {'L', 12, 12}}, "S4 12,10"},
     {"ClosingBracketCutsLine", "L12 5,8 20,8", 17, {{'L', 12, 8}, {'L', 12, 6}, {'L', 12, 11}},
      "L12 5,8 12,8; L12 12,8 20,8; B17 12,8 6,11"},
     {"DeletedBracketGivesItsColourToTheNext", "B16 12,8 6,11#63", 16,
@@ -178,21 +178,18 @@ const Case kCases[] = {
     // Right button
     {"RightButtonPicksUpKind", "S4 10,8", 1, {{'R', 10, 8}, {'L', 14, 8}},
      "S4 10,8; L12 10,8 14,8; S4 14,8", {}, 0, 4},
-    {"RightButtonOnOwnKindSwitchesToPointer", "S4 10,8", 4, {{'R', 10, 8}, {'L', 14, 8}},
-     "S4 10,8", {}, 0, 23},
-    {"RightButtonAbandonsPendingLine", "", 12, {{'L', 10, 8}, {'R', 12, 8}, {'L', 15, 8}},
-     ""},
+    {"RightButtonOnOwnKindSwitchesToPointer", "S4 10,8", 4, {{'R', 10, 8}, {'L', 14, 8}}, "S4 10,8",
+     {}, 0, 23},
+    {"RightButtonAbandonsPendingLine", "", 12, {{'L', 10, 8}, {'R', 12, 8}, {'L', 15, 8}}, ""},
     {"RightButtonEndsEditOperation", "S4 10,8", 4, {{'R', 10, 10}, {'L', 10, 7}},
      "S4 10,8; S4 10,7", {}, 1, 4},
 
     // Edit operations
     {"InsertRowsBetweenTwoBoundaries", "S4 10,8; S4 10,5", 4,
      {{'L', 10, 5, 0, 0.2f}, {'L', 12, 8, 0, -0.2f}}, "S4 10,10; S4 10,5", {}, 1, 4},
-    {"InsertColumns", "S4 10,8", 4, {{'L', 7, 5, 0.2f, 0}, {'L', 8, 5, 0.2f, 0}},
-     "S4 11,8", {}, 2},
+    {"InsertColumns", "S4 10,8", 4, {{'L', 7, 5, 0.2f, 0}, {'L', 8, 5, 0.2f, 0}}, "S4 11,8", {}, 2},
     {"DeleteRowsAsksAndDeletes", "S4 10,7; S4 10,9", 4,
-     {{'L', 10, 6, 0, 0.2f}, {'L', 10, 7, 0, 0.2f}}, "S4 10,8", {}, 3, 4,
-     {platform::Answer::Ok}},
+     {{'L', 10, 6, 0, 0.2f}, {'L', 10, 7, 0, 0.2f}}, "S4 10,8", {}, 3, 4, {platform::Answer::Ok}},
     {"DeleteRowsCancelledDeletesNothing", "S4 10,7; S4 10,9", 4,
      {{'L', 10, 6, 0, 0.2f}, {'L', 10, 7, 0, 0.2f}}, "S4 10,7; S4 10,9", {}, 3, 4,
      {platform::Answer::Cancel}},
@@ -209,6 +206,7 @@ const Case kCases[] = {
      {{'L', 14, 8}, {'L', 14, 12}, {'L', 14, 13}},
      "E0 7,13 9,8; L12 9,13 14,13; S4 14,13; S1 12,12", {}, 5},
 };
+// clang-format on
 
 class MouseEngineCases : public MouseEngineTest, public ::testing::WithParamInterface<Case> {};
 
@@ -365,7 +363,8 @@ TEST_F(MouseEngineTest, PointerToolOpensTextsAndRightButtonStartsTextMoving) {
   shell_.state().currentTool = editor::kToolPointer;
   Run({'L', 10, 8});
   Run({'L', 12, 8});
-  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{model::kTransport, SlotOfIcon(chart(), 10, 8)}}));
+  EXPECT_EQ(opened,
+            (std::vector<std::pair<int, int>>{{model::kTransport, SlotOfIcon(chart(), 10, 8)}}));
 
   Run({'R', 12, 8});
   EXPECT_TRUE(shell_.state().textMoving);

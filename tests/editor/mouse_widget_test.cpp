@@ -1,7 +1,8 @@
 // Mouse editing through the real chart view: QTest presses on the offscreen platform reach
 // the engine as cells, and the start figures of a line appear on the view.
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "editor/chart_mouse.h"
 #include "editor/chart_widget.h"
@@ -40,8 +41,7 @@ class MouseWidgetTest : public ::testing::Test {
 
   QPoint CellPoint(int column, int row, double fx = 0) {
     const platform::PointF c = editor::CellCentre(shell_.state().view, column, row);
-    return QPoint(static_cast<int>(c.x + fx * shell_.state().view.cellSize),
-                  static_cast<int>(c.y));
+    return QPoint(static_cast<int>(c.x + fx * shell_.state().view.cellSize), static_cast<int>(c.y));
   }
 
   void Click(Qt::MouseButton button, QPoint at) {
