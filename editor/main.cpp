@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 #include <string_view>
 
 #include "editor/command_line.h"
@@ -17,6 +18,11 @@ int main(int argc, char** argv) {
   if (window.startUpStatus() < 0) return 1;
   ui.setParent(&window);
   QObject::connect(&window, &editor::MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
+  // Without a window manager a maximised window keeps its small default size: start it as
+  // large as the screen's free area anyway.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    window.setGeometry(screen->availableGeometry());
+  }
   window.showMaximized();
   return app.exec();
 }
