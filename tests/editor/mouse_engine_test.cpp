@@ -37,6 +37,8 @@ struct Case {
   std::vector<platform::Answer> answers = {};
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class MouseEngineTest : public ::testing::Test {
  protected:
   MouseEngineTest() : engine_(shell_, display_, hooks_) {}
