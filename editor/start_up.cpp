@@ -10,6 +10,7 @@
 #include "editor/verb_list.h"
 #include "model/chart_loader.h"
 #include "model/symbol_tables.h"
+#include "model/today.h"
 #include "model/undo_journal.h"
 #include "model/work_dir.h"
 #include "platform/program_dir.h"
@@ -31,15 +32,6 @@ constexpr int kNewProjectTypeRecord = 331;
 constexpr int kLoadedChartColumns = 30;
 constexpr int kFewestColumns = 10;
 
-std::string TodayDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year + 1900);
-  return text;
-}
 
 int SymbolTables(StartUpHost& host) {
   model::ResetChart(host.chart());
@@ -49,7 +41,7 @@ int SymbolTables(StartUpHost& host) {
 int Clock(StartUpHost& host) {
   EditorState& s = host.state();
   s.lastAutosave = std::chrono::system_clock::now();
-  s.todayDate = TodayDate();
+  s.todayDate = model::TodayDate();
   s.startTicks = std::chrono::steady_clock::now();
   s.autosaveSeconds = 0;
   return 1;

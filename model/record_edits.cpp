@@ -4,7 +4,7 @@
 
 #include "model/chart.h"
 #include "model/edit_ops.h"
-#include "model/list_walk.h"
+#include "model/list_links.h"
 
 namespace model {
 namespace {
@@ -43,38 +43,6 @@ int RightmostColumn(const Type1Symbol& s) { return s.column; }
 int RightmostColumn(const Type2Symbol& s) { return std::max(s.column1, s.column2); }
 int RightmostColumn(const Type3Symbol& s) { return s.column; }
 
-template <class Symbol>
-bool InUse(const std::vector<Symbol>& table, int slot) {
-  return slot >= 1 && slot <= static_cast<int>(table.size()) - 2 && table[slot].next != 0;
-}
-
-template <class Symbol>
-void Unlink(std::vector<Symbol>& table, int slot) {
-  const int size = static_cast<int>(table.size());
-  Symbol& record = table[slot];
-  if (record.prev >= 0 && record.prev < size) table[record.prev].next = record.next;
-  if (record.next > 0 && record.next < size) table[record.next].prev = record.prev;
-  record.next = 0;
-}
-
-// Links the record in `slot` before the first record whose column is not less than its own,
-// as an add does.
-template <class Symbol>
-void LinkInOrder(std::vector<Symbol>& table, int slot) {
-  const int column = OrderColumn(table[slot]);
-  int at = static_cast<int>(table.size()) - 1;
-  WalkForward(table, [&](int s, const Symbol& record) {
-    if (OrderColumn(record) < column) return true;
-    at = s;
-    return false;
-  });
-  const int before = table[at].prev;
-  table[slot].prev = static_cast<std::int16_t>(before);
-  table[slot].next = static_cast<std::int16_t>(at);
-  table[before].next = static_cast<std::int16_t>(slot);
-  table[at].prev = static_cast<std::int16_t>(slot);
-}
-
 // Records whose list column stays are changed where they are; the others are all taken out
 // first, so that the list left is in order, and then linked in again one by one.
 template <class Symbol>
@@ -82,7 +50,7 @@ void ApplyTo(Chart& chart, std::vector<Symbol>& table,
              const std::vector<std::pair<int, Symbol>>& edits) {
   std::vector<int> relink;
   for (const auto& [slot, fields] : edits) {
-    if (!InUse(table, slot)) continue;
+    if (!IsSlotInUse(table, slot)) continue;
     Symbol& record = table[slot];
     const bool reorders = OrderColumn(fields) != OrderColumn(record);
     const std::int16_t prev = record.prev;

@@ -1,11 +1,11 @@
 #include "model/symbol_tables.h"
 
-#include <cstdio>
-#include <ctime>
 #include <type_traits>
 #include <utility>
 
 #include "model/kind_roles.h"
+#include "model/list_links.h"
+#include "model/today.h"
 #include "model/undo_journal.h"
 
 namespace model {
@@ -29,16 +29,6 @@ std::uint8_t AddedAttr(int attr) {
   return attr >= 128 || attr < 0 ? kUnmarked : static_cast<std::uint8_t>(attr);
 }
 
-// Today as "MM/DD/YYYY", local time.
-std::string TodayText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[40];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year + 1900);
-  return text;
-}
 
 void ResetHeader(ChartHeader& h, const ModelTexts& texts) {
   h.ChartedBy.clear();
@@ -52,7 +42,7 @@ void ResetHeader(ChartHeader& h, const ModelTexts& texts) {
   h.VersionHistory.clear();
   h.versionCount = 0;
   h.currentVersion = 0;
-  h.ChartDate = TodayText();
+  h.ChartDate = TodayDate();
   h.CreationDate = h.ChartDate;
   h.ProjectType = texts.newProjectType;
   h.defaultTimeUnits = {1, 1, 2, 2};
@@ -78,11 +68,6 @@ void ResetTable(std::vector<Symbol>& table, int capacity) {
   }
 }
 
-template <class Symbol>
-bool InUse(const std::vector<Symbol>& table, int slot) {
-  return slot >= 1 && slot <= static_cast<int>(table.size()) - 2 && table[slot].next != 0;
-}
-
 // The first free slot from FreeScanStart (raised to the table's first add slot) up to
 // capacity - 2, or 0 with message 63. FreeScanStart itself stays; HighSlot follows.
 template <class Symbol>
@@ -99,40 +84,6 @@ int TakeFreeSlot(Chart& chart, std::vector<Symbol>& table, TableIndex t) {
   return 0;
 }
 
-// Links the filled record in `slot` before the first record whose order column is not less
-// than its own, so that it comes first among records of its column.
-template <class Symbol>
-void LinkInOrder(std::vector<Symbol>& table, int slot) {
-  const int tail = static_cast<int>(table.size()) - 1;
-  const int column = OrderColumn(table[slot]);
-  int at = tail;
-  auto findPlace = [&](int s, const Symbol& record) {
-    if (OrderColumn(record) < column) return true;
-    at = s;
-    return false;
-  };
-  detail::ForEachInList(table, findPlace);
-  int before = table[at].prev;
-  if (before < 0 || before >= tail || table[before].next != at) {
-    // Broken links: keep the list walkable by putting the record at the end.
-    at = tail;
-    before = table[tail].prev;
-    if (before < 0 || before >= tail) before = 0;
-  }
-  table[slot].prev = static_cast<std::int16_t>(before);
-  table[slot].next = static_cast<std::int16_t>(at);
-  table[before].next = static_cast<std::int16_t>(slot);
-  table[at].prev = static_cast<std::int16_t>(slot);
-}
-
-template <class Symbol>
-void Unlink(std::vector<Symbol>& table, int slot) {
-  const int size = static_cast<int>(table.size());
-  Symbol& record = table[slot];
-  if (record.prev >= 0 && record.prev < size) table[record.prev].next = record.next;
-  if (record.next > 0 && record.next < size) table[record.next].prev = record.prev;
-  record.next = 0;
-}
 
 void CountKind(Chart& chart, int kind, int delta) {
   if (kind >= 0 && kind < static_cast<int>(chart.KindCounts.size())) chart.KindCounts[kind] += delta;
@@ -334,7 +285,7 @@ namespace {
 template <class Symbol>
 bool UnlinkRecord(Chart& chart, std::vector<Symbol>& table, TableIndex t, int slot,
                   std::int16_t& tableCount) {
-  if (!InUse(table, slot)) return false;
+  if (!IsSlotInUse(table, slot)) return false;
   Unlink(table, slot);
   --tableCount;
   CountRefs(chart, table[slot].textRef, table[slot].noteRef, -1);
