@@ -146,15 +146,8 @@ void FreeFormTextDialog::ShowLoadedText() {
   if (!needActor && !needLocation) return;
   const model::ActorLocationDefault d =
       model::ProposedActorLocation(context_.chart, slot_, false, needLocation);
-  // A proposal is hidden on the chart unless the user shows it.
-  if (needActor && !d.actor.empty()) {
-    SetChoiceText(actor_, d.actor, kChoiceNameLength);
-    actorHide_->setChecked(true);
-  }
-  if (needLocation && !d.location.empty()) {
-    SetChoiceText(location_, d.location, kChoiceNameLength);
-    locationHide_->setChecked(true);
-  }
+  ShowProposedActorLocation({actor_, actorHide_, location_, locationHide_}, d, needActor,
+                            needLocation, kChoiceNameLength);
 }
 
 // Takes back what was typed or pasted beyond the field's length.

@@ -242,15 +242,8 @@ void StructuredTextDialog::ProposeDefaults() {
   if (!needActor && !needLocation) return;
   const model::ActorLocationDefault d =
       model::ProposedActorLocation(context_.chart, slot_, true, true);
-  // A proposal is hidden on the chart unless the user shows it.
-  if (needActor && !d.actor.empty()) {
-    SetChoiceText(actor_, d.actor, kChoiceNameLength);
-    actorHide_->setChecked(true);
-  }
-  if (needLocation && !d.location.empty()) {
-    SetChoiceText(location_, d.location, kChoiceNameLength);
-    locationHide_->setChecked(true);
-  }
+  ShowProposedActorLocation({actor_, actorHide_, location_, locationHide_}, d, needActor,
+                            needLocation, kChoiceNameLength);
 }
 
 TextFormFields StructuredTextDialog::ReadFields() const {

@@ -177,6 +177,19 @@ void SetChoiceText(QComboBox* choice, const std::string& name, int typingLimit) 
   choice->setEditText(text);
 }
 
+void ShowProposedActorLocation(const ActorLocationChoices& choices,
+                               const model::ActorLocationDefault& proposal, bool wantActor,
+                               bool wantLocation, int typingLimit) {
+  if (wantActor && !proposal.actor.empty()) {
+    SetChoiceText(choices.actor, proposal.actor, typingLimit);
+    choices.actorHide->setChecked(true);
+  }
+  if (wantLocation && !proposal.location.empty()) {
+    SetChoiceText(choices.location, proposal.location, typingLimit);
+    choices.locationHide->setChecked(true);
+  }
+}
+
 void FillVerbChoice(QComboBox* choice, const TextDialogContext& context, int kind, NoneEntry none) {
   choice->clear();
   const QString noneText = LangString(context.lang, kLangNoItemType);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "model/actor_defaults.h"
 #include "model/text_records.h"
 #include "model/text_store.h"
 
@@ -88,6 +89,11 @@ ActorLocationChoices AddActorLocationChoices(QGridLayout* grid, int row,
                                              const TextDialogContext& context, int kind);
 // Shows a name in a choice; a loaded name longer than the typing limit keeps its length.
 void SetChoiceText(QComboBox* choice, const std::string& name, int typingLimit);
+// Shows the proposed actor and location where they are wanted; a proposal is hidden on the
+// chart unless the user shows it.
+void ShowProposedActorLocation(const ActorLocationChoices& choices,
+                               const model::ActorLocationDefault& proposal, bool wantActor,
+                               bool wantLocation, int typingLimit);
 
 // Fills a verb choice with the phrases of `kind` from the user's verbs file; a Label's list
 // gets record 411 first or last.
