@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
-          libgtest-dev libgmock-dev googletest libbenchmark-dev hershey-fonts-data xvfb xauth)
+          libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth)
 
 install_missing() {
   local missing=()
