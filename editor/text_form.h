@@ -48,7 +48,7 @@ inline constexpr int kLinkCaptionLength = kFieldLength - 4;
 inline constexpr int kChoiceNameLength = 29;
 
 // One line of the text as the dialog edits it, with the continuation lines ("c") that hold
-// its link specification.
+// its link target.
 struct DialogLineGroup {
   model::TextRecord line;
   std::vector<model::TextRecord> continuations;

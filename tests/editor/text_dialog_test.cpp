@@ -148,10 +148,10 @@ TEST_F(TextDialogTest, EachLineTypeComesFromItsControl) {
     group.line.setText("C[" + caption + "]");
     group.line.lineType = '&';
     group.line.lineText[40] = 'C';
-    model::TextRecord spec;
-    spec.setText("/charts/next.dv6 +G42");
-    spec.lineType = 'c';
-    group.continuations = {spec};
+    model::TextRecord target;
+    target.setText("/charts/next.dv6 +G42");
+    target.lineType = 'c';
+    group.continuations = {target};
     return 1;
   };
   const int label = b.RowElement(model::kLabel, 1, 3);

@@ -82,7 +82,7 @@ TEST(StructuredText, StoringUnchangedFieldsGivesBackTheLoadedLines) {
       {"bold and plain lines", model::kSolidLine, {{"First", '^'}, {"Second"}, {"Third"}}},
       {"location and actor", model::kHandle, {{"Check"}, {"WHERE:Dock"}, {"BY:Clerk", 'h'}}},
       {"item type", model::kLabel, {{"Order"}, {"::Form"}}},
-      {"link with its specification",
+      {"link with its target",
        model::kStopStart,
        {{"Go"}, {"C[Report]&", '&'}, {"/charts/", 'c'}, {"b.dv6 +G42", 'c'}, {"End"}}},
       {"large free text", model::kFreeText, {{"Title", 'L'}, {"small", 'l'}}},
@@ -148,7 +148,7 @@ TEST(StructuredText, ALabelWithoutItemTypeWritesNoTypeLine) {
 }
 
 TEST(StructuredText, ALinkLineKeepsRoomForItsLetter) {
-  Edit edit(model::kEffect, {{"H[Help]&", '&'}, {"spec", 'c'}});
+  Edit edit(model::kEffect, {{"H[Help]&", '&'}, {"target", 'c'}});
   edit.fields.text[0] = std::string(39, 'x');
   edit.Write();
   const TextRecord& link = edit.working[0];
@@ -156,10 +156,10 @@ TEST(StructuredText, ALinkLineKeepsRoomForItsLetter) {
   EXPECT_EQ(link.text().size(), 39u);
   EXPECT_EQ(link.lineText[40], 'H');
   EXPECT_EQ(link.lineType, '&');
-  EXPECT_EQ(edit.working[1].text(), "spec");
+  EXPECT_EQ(edit.working[1].text(), "target");
 
-  // Clearing the link box leaves a plain line without the specification.
-  Edit plain(model::kEffect, {{"H[Help]&", '&'}, {"spec", 'c'}});
+  // Clearing the link box leaves a plain line without the target.
+  Edit plain(model::kEffect, {{"H[Help]&", '&'}, {"target", 'c'}});
   plain.fields.link[0] = false;
   EXPECT_EQ(plain.Write(), (std::vector<Line>{{"Help"}}));
   EXPECT_EQ(plain.working[0].lineText[40], 0);
@@ -235,7 +235,7 @@ TEST(TextFormEdits, LabelCopyEntriesJoinEachLabelsLinesOnce) {
     model::SetSymbolText(chart, model::kLabel, slot, lines, model::kPlaceLeftBelow);
   };
   label(1, {{"Purchase"}, {"order"}, {"::Form"}});
-  label(2, {{"C[Invoice]&", '&'}, {"spec", 'c'}});
+  label(2, {{"C[Invoice]&", '&'}, {"target", 'c'}});
   label(3, {{"PURCHASE"}});  // the first entry begins with it
   label(4, {{"Report"}});
   b.RowElement(model::kLabel, 1, 5);  // no text
@@ -318,7 +318,7 @@ TEST(FreeFormText, ShowsOnlyTextsItGivesBackUnchanged) {
        {{"Check"}, {"the form"}, {"WHERE:Desk"}, {"BY:Clerk", 'h'}},
        true},
       {"a bold line", model::kHandle, {{"Check", '^'}}, false},
-      {"a link", model::kEffect, {{"C[x]&", '&'}, {"spec", 'c'}}, false},
+      {"a link", model::kEffect, {{"C[x]&", '&'}, {"target", 'c'}}, false},
       {"a hidden line that is no actor", model::kEffect, {{"secret", 'h'}}, false},
       {"a second actor line", model::kHandle, {{"BY:A"}, {"BY:B", 'h'}}, false},
       {"a first line the field would cut", model::kEffect, {{std::string(36, 'a')}}, false},
