@@ -2,9 +2,9 @@
 // a 1920 x 1080 image through QtSurface, on a chart whose three tables are filled to capacity:
 // 66 items of 38 steps, four columns and three rows apart, joined by solid lines, with
 // branches and brackets between neighbouring items and a Label and a Connector on each item.
-// Every step, Label and Connector carries three 30-character lines; with the argument
-// texts_on_lines = 1 so does every line and bracket. Measured at the Normal zoom (30 columns)
-// over the chart's first corner, and at Show All.
+// Every record of the three tables carries three 30-character lines; the *StepTextsOnly
+// variants leave the lines and brackets without texts. Measured at the Normal zoom
+// (30 columns) over the chart's first corner, and at Show All.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -53,7 +53,8 @@ class FullChartBuilder {
   }
 
  private:
-  // Three 30-character lines hanging from (dx, dy), different for every symbol.
+  // Three 30-character lines hanging from (dx, dy), different for every symbol; no text (-1)
+  // when not `wanted`.
   int Texts(float dx, float dy, bool wanted = true) {
     if (!wanted) return -1;
     static constexpr std::array<const char*, 3> kWords{"RECEIVE THE ORDER", "BY: ORDER DESK",
@@ -188,18 +189,21 @@ PaintBench& Bench(bool textsOnLines) {
   return *bench;
 }
 
-void Run(benchmark::State& state, bool showAll) {
-  PaintBench& bench = Bench(state.range(0) != 0);
+void Run(benchmark::State& state, bool showAll, bool textsOnLines) {
+  PaintBench& bench = Bench(textsOnLines);
   const int columns = showAll ? bench.chart().ScrollColumns + 1 : 30;
   for (auto _ : state) bench.Repaint(Font(), columns);
   state.counters["columns"] = columns;
 }
 
-void BM_PaintNormalZoom(benchmark::State& state) { Run(state, false); }
-void BM_PaintShowAll(benchmark::State& state) { Run(state, true); }
+void BM_PaintNormalZoom(benchmark::State& state) { Run(state, false, true); }
+void BM_PaintShowAll(benchmark::State& state) { Run(state, true, true); }
+void BM_PaintNormalZoomStepTextsOnly(benchmark::State& state) { Run(state, false, false); }
+void BM_PaintShowAllStepTextsOnly(benchmark::State& state) { Run(state, true, false); }
 
-BENCHMARK(BM_PaintNormalZoom)
-    ->ArgName("texts_on_lines")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintShowAll)->ArgName("texts_on_lines")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintNormalZoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintShowAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintNormalZoomStepTextsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintShowAllStepTextsOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,8 +20,19 @@ void Canvas::SetBrush(const platform::Brush& brush) {
 void Canvas::SelectBatch() {
   const auto batch = std::find_if(batches_.begin(), batches_.end(),
                                   [this](const Batch& b) { return b.pen == pen_; });
-  current_ = static_cast<std::size_t>(batch - batches_.begin());
-  if (batch == batches_.end()) batches_.push_back(Batch{pen_, {}});
+  if (batch != batches_.end()) {
+    batch_ = &*batch;
+    return;
+  }
+  batches_.push_back(Batch{pen_, {}, 0});
+  batch_ = &batches_.back();
+}
+
+void Canvas::MakeRoom() {
+  // A batch is drawn when it reaches kFlushSegments, so it never needs room for more than one
+  // segment beyond that.
+  std::vector<platform::LineF>& lines = batch_->lines;
+  lines.resize(std::clamp<std::size_t>(2 * lines.size(), 64, kFlushSegments + 1));
 }
 
 platform::Surface& Canvas::surface() {
@@ -35,13 +46,13 @@ platform::Surface& Canvas::surface() {
 
 void Canvas::Flush() {
   for (Batch& batch : batches_) {
-    if (batch.lines.empty()) continue;
+    if (batch.used == 0) continue;
     if (surfacePen_ != batch.pen) {
       surfacePen_ = batch.pen;
       surface_.SetPen(batch.pen);
     }
-    surface_.DrawSegments(batch.lines);
-    batch.lines.clear();
+    surface_.DrawSegments(std::span<const platform::LineF>(batch.lines.data(), batch.used));
+    batch.used = 0;
   }
 }
 

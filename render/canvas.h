@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "render/glyph_cache.h"
 #include "render/pens.h"
 #include "render/render_state.h"
 
@@ -23,7 +24,11 @@ class Canvas {
   const RenderState& state() const { return state_; }
 
   // Pen of the following strokes and outlines. Always select pens here, never on surface().
-  void SetPen(const platform::Pen& pen) { pen_ = pen; }
+  void SetPen(const platform::Pen& pen) {
+    if (pen == pen_) return;
+    pen_ = pen;
+    batch_ = nullptr;
+  }
   const platform::Pen& pen() const { return pen_; }
   // Fill of the following ellipses, polygons and rectangles.
   void SetBrush(const platform::Brush& brush);
@@ -32,18 +37,15 @@ class Canvas {
   // A segment between device points with the current pen. A segment of zero length draws
   // nothing and is dropped.
   void AddSegment(const platform::PointF& from, const platform::PointF& to) {
-    if (from.x == to.x && from.y == to.y) return;
-    if (current_ >= batches_.size() || batches_[current_].pen != pen_) SelectBatch();
-    std::vector<platform::LineF>& lines = batches_[current_].lines;
-    // Stored field by field: copying the points whole makes the compiler stall on them.
-    platform::LineF& line = lines.emplace_back();
-    line.from.x = from.x;
-    line.from.y = from.y;
-    line.to.x = to.x;
-    line.to.y = to.y;
-    // Long batches are drawn early, so that their storage stays small and warm.
-    if (lines.size() >= kFlushSegments) Flush();
+    Add(from, to, false);
   }
+  // The segment from `from` to `to` and the one back, kept next to each other in the batch.
+  void AddSegmentThereAndBack(const platform::PointF& from, const platform::PointF& to) {
+    Add(from, to, true);
+  }
+
+  // The glyphs of the vector font at the sizes this canvas's texts are drawn at.
+  GlyphCache& glyphs() { return glyphs_; }
 
   // The surface for everything other than strokes, once the pending strokes are drawn and the
   // current pen is in force on it.
@@ -56,9 +58,37 @@ class Canvas {
   // Makes the batch of the current pen the one added to.
   void SelectBatch();
 
+  // Writes the segment (and the one back) after the batch's last and counts them unless the
+  // segment has zero length: the many strokes of small texts that truncate to a point would
+  // make a branch on the length mispredict.
+  void Add(const platform::PointF& from, const platform::PointF& to, bool back) {
+    if (!batch_) SelectBatch();
+    if (batch_->used + 2 > batch_->lines.size()) MakeRoom();
+    platform::LineF* end = batch_->lines.data() + batch_->used;
+    Store(end[0], from, to);
+    if (back) Store(end[1], to, from);
+    const bool drawn = from.x != to.x || from.y != to.y;
+    batch_->used += static_cast<std::size_t>(drawn) << static_cast<int>(back);
+    // Long batches are drawn early, so that their storage stays small and warm.
+    if (batch_->used >= kFlushSegments) Flush();
+  }
+
+  // Stored field by field: copying the points whole makes the compiler stall on them.
+  static void Store(platform::LineF& line, const platform::PointF& from,
+                    const platform::PointF& to) {
+    line.from.x = from.x;
+    line.from.y = from.y;
+    line.to.x = to.x;
+    line.to.y = to.y;
+  }
+
+  // Grows the current batch's room for two more segments.
+  void MakeRoom();
+
   struct Batch {
     platform::Pen pen;
-    std::vector<platform::LineF> lines;
+    std::vector<platform::LineF> lines;  // room for segments; the first `used` are pending
+    std::size_t used = 0;
   };
 
   static constexpr std::size_t kFlushSegments = 4096;
@@ -69,7 +99,8 @@ class Canvas {
   platform::Pen surfacePen_ = kBlackPen;
   platform::Brush brush_;
   std::vector<Batch> batches_;  // one per pen, kept between flushes for their storage
-  std::size_t current_ = 0;     // the batch last added to
+  Batch* batch_ = nullptr;      // the current pen's batch, once selected
+  GlyphCache glyphs_;
 };
 
 }  // namespace render

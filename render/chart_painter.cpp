@@ -150,13 +150,23 @@ class ChartPainter {
   }
 
   void MeasureReach() {
-    double advance = 1, extent = 1;  // in glyph widths
+    double advance = 1, extent = 1, back = 0;  // in glyph widths
     for (const std::int8_t a : font_.Advance) advance = std::max(advance, a / 40.0);
-    for (const std::int8_t x : font_.PointX) extent = std::max(extent, x / 40.0);
+    for (const std::int8_t x : font_.PointX) {
+      extent = std::max(extent, x / 40.0);
+      back = std::max(back, -x / 40.0);
+    }
     const double w = area_.textWidth, p = area_.textSpacing;
     reachPerCharacter_ = std::max(advance * 0.9 * w + 1.1 * p, w + p);
     reachOverhang_ = extent * 0.9 * w;
+    reachBack_ = back * 0.9 * w + 1;
   }
+
+  // How far left of its start a text can reach, with a unit to spare for truncation.
+  double Overhang(bool large) const { return reachBack_ * (large ? 3 : 1); }
+
+  // The right edge of the view: a text starting there or beyond draws nothing visible.
+  double RightEdge() const { return (area_.lastColumn - area_.firstColumn) * area_.cell; }
 
   enum class TextTable { Steps, Lines, Elements };
 
@@ -196,6 +206,7 @@ class ChartPainter {
           const bool large = table == TextTable::Steps && (t.lineType == 'L' || t.lineType == 'l');
           const double x = (column - area_.firstColumn + 0.5) * area_.cell;
           if (screen && x + Reach(text.size(), large) < 0) return;
+          if (mode_ == PaintMode::Screen && x - Overhang(large) >= RightEdge()) return;
           const double y = (row - area_.firstRow + 0.5) * area_.cell * area_.scaleY + area_.top;
           DrawText(text, x, y, table == TextTable::Steps ? t.lineType : PlainSizeType(t.lineType),
                    large);
@@ -308,6 +319,7 @@ class ChartPainter {
   ShapeFrame frame_;
   double reachPerCharacter_ = 0;
   double reachOverhang_ = 0;
+  double reachBack_ = 0;
 };
 
 int DigitCount(int n) { return n > 999 ? 4 : n > 99 ? 3 : n > 9 ? 2 : 1; }

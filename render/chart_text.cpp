@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "model/symbols.h"
 #include "platform/codepage.h"
@@ -104,34 +105,40 @@ double TruncateQuickly(double v) {
   return std::fabs(v) < 1e15 ? static_cast<double>(static_cast<std::int64_t>(v)) : std::trunc(v);
 }
 
-void StrokeOnScreen(Canvas& canvas, platform::PointF a, platform::PointF b, bool singlePass) {
-  const platform::PointF from{TruncateQuickly(a.x), TruncateQuickly(a.y)};
-  const platform::PointF to{TruncateQuickly(b.x), TruncateQuickly(b.y)};
-  if (from.x == to.x && from.y == to.y) return;
-  canvas.AddSegment(from, to);
-  if (!singlePass) canvas.AddSegment(to, from);
+// Each stroke runs from a drawing point back to the point before it, and then forward again
+// unless singlePass.
+void StrokeGlyphOnScreen(Canvas& canvas, std::span<const GlyphStroke> strokes, double penX,
+                         double top, bool singlePass) {
+  for (const GlyphStroke& s : strokes) {
+    const platform::PointF to{TruncateQuickly(penX + s.toX), TruncateQuickly(top + s.toY)};
+    const platform::PointF from{TruncateQuickly(penX + s.fromX), TruncateQuickly(top + s.fromY)};
+    if (singlePass) {
+      canvas.AddSegment(to, from);
+    } else {
+      canvas.AddSegmentThereAndBack(to, from);
+    }
+  }
 }
 
-void StrokeGlyph(Canvas& canvas, const VectorFont& font, int glyph, double penX, double top,
-                 const GlyphMetrics& m, bool singlePass) {
-  const GlyphRange points = GlyphPoints(font, glyph);
-  const bool onScreen = !canvas.state().printing;
-  platform::PointF previous;
-  bool havePrevious = false;
-  for (int k = points.first; k < points.end; ++k) {
-    const platform::PointF point{penX + font.PointX[k] * m.width * 0.025,
-                                 top + (100 - font.PointY[k]) * m.height * 0.01};
-    // A drawing point needs a point of the same glyph to start from.
-    if (font.PointPen[k] == VectorFont::kPenDraw && havePrevious) {
-      if (onScreen) {
-        StrokeOnScreen(canvas, point, previous, singlePass);
-      } else {
-        DrawStroke(canvas, point.x, point.y, previous.x, previous.y);
-        if (!singlePass) DrawStroke(canvas, previous.x, previous.y, point.x, point.y);
-      }
-    }
-    previous = point;
-    havePrevious = true;
+void StrokeGlyphOnPaper(Canvas& canvas, std::span<const GlyphStroke> strokes, double penX,
+                        double top, bool singlePass) {
+  for (const GlyphStroke& s : strokes) {
+    const double toX = penX + s.toX, toY = top + s.toY;
+    const double fromX = penX + s.fromX, fromY = top + s.fromY;
+    DrawStroke(canvas, toX, toY, fromX, fromY);
+    if (!singlePass) DrawStroke(canvas, fromX, fromY, toX, toY);
+  }
+}
+
+void StrokeGlyph(Canvas& canvas, const ScaledGlyphs& glyphs, int glyph, double penX, double top,
+                 bool singlePass) {
+  const GlyphRange range = glyphs.Strokes(glyph);
+  const std::span<const GlyphStroke> strokes(glyphs.strokes.data() + range.first,
+                                             glyphs.strokes.data() + range.end);
+  if (canvas.state().printing) {
+    StrokeGlyphOnPaper(canvas, strokes, penX, top, singlePass);
+  } else {
+    StrokeGlyphOnScreen(canvas, strokes, penX, top, singlePass);
   }
 }
 
@@ -155,6 +162,7 @@ void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string work, do
   const bool singlePass = pitch == kSinglePass;
   const bool fixed = pitch != kProportional && !singlePass;
   const GlyphMetrics m = MetricsOf(style);
+  const ScaledGlyphs& glyphs = canvas.glyphs().At(font, m.width, m.height);
   ApplyPrefixPen(canvas, work);
   TranslateHighCodes(work);
 
@@ -188,13 +196,12 @@ void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string work, do
 
     const int code = static_cast<unsigned char>(c);
     const int glyph = code - 1;
-    const int advance = AdvanceOf(font, glyph);
-    if (fixed && advance < kFullAdvance) penX += 0.25 * (m.spacing + m.width);
-    StrokeGlyph(canvas, font, glyph, penX, y, m, singlePass);
+    if (fixed && AdvanceOf(font, glyph) < kFullAdvance) penX += 0.25 * (m.spacing + m.width);
+    StrokeGlyph(canvas, glyphs, glyph, penX, y, singlePass);
     if (fixed) {
       penX = x + (i + 1) * (m.spacing + m.width);
     } else {
-      penX += advance * m.width * 0.025 + (code == ' ' ? 0.0 : m.spacing);
+      penX += glyphs.Advance(glyph) + (code == ' ' ? 0.0 : m.spacing);
     }
   }
   if (boldSet || linkOpen) canvas.SetPen(kBlackPen);

@@ -6,6 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 namespace {
@@ -87,7 +92,88 @@ void Segment(int x0, int y0, int x1, int y1, bool withEnd, const PixelBox& box,
   }
 }
 
-bool IsReverse(const LineF& a, const LineF& b) { return a.from == b.to && a.to == b.from; }
+// Segment for one that lies inside the box with both its end points: no step needs clipping.
+void SegmentInside(int x0, int y0, int x1, int y1, bool withEnd, std::uint32_t pixel,
+                   std::uint32_t* bits, qsizetype stride) {
+  const int dx = x1 - x0, dy = y1 - y0;
+  const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const bool xMajor = adx >= ady;
+  const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+  if (major == 0) return;
+  const qsizetype stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -stride : stride;
+  const qsizetype stepA = xMajor ? stepX : stepY, stepB = xMajor ? stepY : stepX;
+  std::uint32_t* at = bits + y0 * stride + x0;
+  const int count = withEnd ? major + 1 : major;
+  if (minor == 0) {
+    for (int i = 0; i < count; ++i, at += stepA) *at = pixel;
+    return;
+  }
+  const int twoMajor = 2 * major, twoMinor = 2 * minor;
+  int numerator = major;
+  for (int i = 0; i < count; ++i) {
+    *at = pixel;
+    at += stepA;
+    numerator += twoMinor;
+    if (numerator >= twoMajor) {
+      numerator -= twoMajor;
+      at += stepB;
+    }
+  }
+}
+
+// A segment's end points in whole pixels.
+struct PixelLine {
+  std::int32_t x0, y0, x1, y1;  // as LineF orders them
+};
+
+bool IsReverse(const PixelLine& a, const PixelLine& b) {
+  return (a.x0 == b.x1) & (a.y0 == b.y1) & (a.x1 == b.x0) & (a.y1 == b.y0);
+}
+
+// The end points of every segment in whole pixels, or false when one is not whole (or lies
+// beyond a billion). All are converted without an early exit: a branch per coordinate costs
+// more here than the rare batch with a fractional point saves.
+#if defined(__SSE2__)
+bool ToPixels(std::span<const LineF> segments, std::vector<PixelLine>& out) {
+  out.resize(segments.size());
+  const __m128d limit = _mm_set1_pd(1e9);
+  const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+  __m128d whole = _mm_castsi128_pd(_mm_set1_epi32(-1));
+  // A point's two coordinates at a time; a value out of the int range converts to INT_MIN,
+  // which the range test refuses anyway.
+  const auto convert = [&](const PointF& p) {
+    const __m128d v = _mm_loadu_pd(&p.x);
+    const __m128i n = _mm_cvttpd_epi32(v);
+    const __m128d inRange = _mm_cmplt_pd(_mm_and_pd(v, magnitude), limit);
+    whole = _mm_and_pd(whole, _mm_and_pd(inRange, _mm_cmpeq_pd(_mm_cvtepi32_pd(n), v)));
+    return n;
+  };
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const __m128i from = convert(segments[i].from), to = convert(segments[i].to);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[i]), _mm_unpacklo_epi64(from, to));
+  }
+  return _mm_movemask_pd(whole) == 3;
+}
+#else
+// v as a whole int in `out`, or false when v is not one.
+bool WholePart(double v, int& out) {
+  const bool inRange = v > -1e9 && v < 1e9;
+  out = static_cast<int>(inRange ? v : 0);
+  return inRange & (v == out);
+}
+
+bool ToPixels(std::span<const LineF> segments, std::vector<PixelLine>& out) {
+  out.resize(segments.size());
+  bool whole = true;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const LineF& s = segments[i];
+    PixelLine& p = out[i];
+    whole &= WholePart(s.from.x, p.x0) & WholePart(s.from.y, p.y0) & WholePart(s.to.x, p.x1) &
+             WholePart(s.to.y, p.y1);
+  }
+  return whole;
+}
+#endif
 
 }  // namespace
 
@@ -99,10 +185,8 @@ bool RasterSegments(QPainter& painter, QImage& image, std::span<const LineF> seg
       !IsWhole(transform.dy())) {
     return false;
   }
-  const auto fractional = [](const LineF& s) {
-    return !IsWhole(s.from.x) || !IsWhole(s.from.y) || !IsWhole(s.to.x) || !IsWhole(s.to.y);
-  };
-  if (std::any_of(segments.begin(), segments.end(), fractional)) return false;
+  thread_local std::vector<PixelLine> lines;  // kept between calls for its storage
+  if (!ToPixels(segments, lines)) return false;
   const QPointF offset(transform.dx(), transform.dy());
   PixelBox box;
   if (!ClipBox(painter, image, offset, box)) return false;
@@ -112,18 +196,20 @@ bool RasterSegments(QPainter& painter, QImage& image, std::span<const LineF> seg
   auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
   const qsizetype stride = image.bytesPerLine() / 4;
   const int ox = static_cast<int>(offset.x()), oy = static_cast<int>(offset.y());
-  for (std::size_t i = 0; i < segments.size(); ++i) {
-    const LineF& s = segments[i];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const PixelLine& s = lines[i];
     // A stroke drawn there and back covers the same pixels as one that keeps its end point.
-    const bool there = i + 1 < segments.size() && IsReverse(s, segments[i + 1]);
+    const bool there = i + 1 < lines.size() && IsReverse(s, lines[i + 1]);
     if (there) ++i;
-    const int x0 = static_cast<int>(s.from.x) + ox, y0 = static_cast<int>(s.from.y) + oy;
-    const int x1 = static_cast<int>(s.to.x) + ox, y1 = static_cast<int>(s.to.y) + oy;
-    if (std::max(x0, x1) < box.left || std::min(x0, x1) >= box.right ||
-        std::max(y0, y1) < box.top || std::min(y0, y1) >= box.bottom) {
-      continue;
+    const int x0 = s.x0 + ox, y0 = s.y0 + oy, x1 = s.x1 + ox, y1 = s.y1 + oy;
+    const int left = std::min(x0, x1), right = std::max(x0, x1);
+    const int top = std::min(y0, y1), bottom = std::max(y0, y1);
+    if (right < box.left || left >= box.right || bottom < box.top || top >= box.bottom) continue;
+    if (left >= box.left && right < box.right && top >= box.top && bottom < box.bottom) {
+      SegmentInside(x0, y0, x1, y1, there, pixel, bits, stride);
+    } else {
+      Segment(x0, y0, x1, y1, there, box, pixel, bits, stride);
     }
-    Segment(x0, y0, x1, y1, there, box, pixel, bits, stride);
   }
   return true;
 }

@@ -133,6 +133,21 @@ TEST(RasterSegmentsTest, KeepsToTheClipAndFollowsTheTranslation) {
   EXPECT_EQ(Inked(image).size(), 20u + 20u - 1u);
 }
 
+TEST(RasterSegmentsTest, RefusesABatchWithAnyCoordinateNotAWholePixel) {
+  const double bad[] = {0.5, -3.25, 2e9, -2e9, std::nan(""), 1e300};
+  for (int place = 0; place < 4; ++place) {
+    for (const double value : bad) {
+      std::vector<LineF> lines(9, LineF{{1, 1}, {9, 5}});
+      double* coordinates[] = {&lines[5].from.x, &lines[5].from.y, &lines[5].to.x,
+                               &lines[5].to.y};
+      *coordinates[place] = value;
+      QImage image = White();
+      EXPECT_FALSE(Raster(image, lines)) << "coordinate " << place << " = " << value;
+      EXPECT_TRUE(Inked(image).empty());
+    }
+  }
+}
+
 TEST(RasterSegmentsTest, LeavesOtherPainterStatesAndFractionalPointsToQPainter) {
   const std::vector<LineF> whole{{{1, 1}, {9, 1}}}, fractional{{{1.5, 1}, {9, 1}}};
   const auto refuses = [](const std::vector<LineF>& lines, auto setUp) {
