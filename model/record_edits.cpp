@@ -71,6 +71,9 @@ void ApplyTo(Chart& chart, std::vector<Symbol>& table,
 }  // namespace
 
 bool EditsStayOnGrid(Chart& chart, const RecordEdits& edits) {
+  // Undo and Redo only give records coordinates the chart held before; refusing one of their
+  // steps would leave the rest of the group applied to a chart it does not fit.
+  if (chart.journal.replaying) return true;
   if (AllStay(chart.Type1Table, edits.type1) && AllStay(chart.Type2Table, edits.type2) &&
       AllStay(chart.Type3Table, edits.type3)) {
     return true;

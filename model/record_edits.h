@@ -50,7 +50,8 @@ inline void Shift(std::int16_t& value, int by) { value = static_cast<std::int16_
 
 // True when every changed coordinate stays where the next save keeps it (columns up to 1499,
 // rows up to 199; a record already beyond that may move on within the add range) and not
-// below 0. Otherwise shows message 152 'W' and returns false.
+// below 0. Otherwise shows message 152 'W' and returns false. Always true while Undo or Redo
+// runs.
 bool EditsStayOnGrid(Chart& chart, const RecordEdits& edits);
 
 // Applies the edits without journalling. Every record keeps its slot, so that journal records

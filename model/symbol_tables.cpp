@@ -69,11 +69,14 @@ void ResetTable(std::vector<Symbol>& table, int capacity) {
 }
 
 // The first free slot from FreeScanStart (raised to the table's first add slot) up to
-// capacity - 2, or 0 with message 63. FreeScanStart itself stays; HighSlot follows.
+// capacity - 2, or 0 with message 63. FreeScanStart itself stays; HighSlot follows. Undo and
+// Redo may take any record slot: they put records back where a load placed them, slot 1 of
+// Type3Table included.
 template <class Symbol>
 int TakeFreeSlot(Chart& chart, std::vector<Symbol>& table, TableIndex t) {
   int& start = chart.FreeScanStart[t];
-  if (start < kFirstAddSlot[t]) start = kFirstAddSlot[t];
+  const int first = chart.journal.replaying ? 1 : kFirstAddSlot[t];
+  if (start < first) start = first;
   const int last = static_cast<int>(table.size()) - 2;
   for (int slot = start; slot <= last; ++slot) {
     if (table[slot].next != 0) continue;
