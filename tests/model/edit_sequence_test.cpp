@@ -332,6 +332,7 @@ struct SequenceCase {
 std::string CaseNameOf(const SequenceCase& c) {
   return (c.full ? "Full" : "Empty") + std::to_string(c.seed);
 }
+void PrintTo(const SequenceCase& c, std::ostream* out) { *out << CaseNameOf(c); }
 std::string CaseName(const ::testing::TestParamInfo<SequenceCase>& info) {
   return CaseNameOf(info.param);
 }
