@@ -75,6 +75,11 @@ class Surface {
   virtual void LineTo(double x, double y) = 0;
   // Draws a batch of separate segments with the current pen in one call.
   virtual void DrawSegments(std::span<const LineF> segments) = 0;
+  // Draws a batch as DrawSegments would, where each segment whose `back` entry is non-zero is
+  // followed by the same segment reversed; `back` holds one entry per segment. A stroke drawn
+  // there and back (the vector font's) is passed once. The default expands the pairs.
+  virtual void DrawSegmentsAndBack(std::span<const LineF> segments,
+                                   std::span<const std::uint8_t> back);
 
   // The ellipse inscribed in the box, outlined with the pen and filled with the brush.
   virtual void Ellipse(const Rect& box) = 0;

@@ -24,15 +24,25 @@ void Canvas::SelectBatch() {
     batch_ = &*batch;
     return;
   }
-  batches_.push_back(Batch{pen_, {}, 0});
+  batches_.push_back(Batch{pen_, {}, {}, 0});
   batch_ = &batches_.back();
 }
 
-void Canvas::MakeRoom() {
-  // A batch is drawn when it reaches kFlushSegments, so it never needs room for more than one
-  // segment beyond that.
-  std::vector<platform::LineF>& lines = batch_->lines;
-  lines.resize(std::clamp<std::size_t>(2 * lines.size(), 64, kFlushSegments + 1));
+void Canvas::MakeRoom(std::size_t count) {
+  // A batch is drawn when it reaches kFlushSegments, so it needs room for more only to take
+  // `count` at once.
+  const std::size_t size =
+      std::max(std::clamp<std::size_t>(2 * batch_->lines.size(), 64, kFlushSegments),
+               batch_->used + count);
+  batch_->lines.resize(size);
+  batch_->back.resize(size);
+}
+
+platform::LineF* Canvas::BeginSegments(std::size_t count, bool back) {
+  if (!batch_) SelectBatch();
+  if (batch_->used + count > batch_->lines.size()) MakeRoom(count);
+  std::fill_n(batch_->back.begin() + static_cast<std::ptrdiff_t>(batch_->used), count, back);
+  return batch_->lines.data() + batch_->used;
 }
 
 platform::Surface& Canvas::surface() {
@@ -51,7 +61,9 @@ void Canvas::Flush() {
       surfacePen_ = batch.pen;
       surface_.SetPen(batch.pen);
     }
-    surface_.DrawSegments(std::span<const platform::LineF>(batch.lines.data(), batch.used));
+    surface_.DrawSegmentsAndBack(
+        std::span<const platform::LineF>(batch.lines.data(), batch.used),
+        std::span<const std::uint8_t>(batch.back.data(), batch.used));
     batch.used = 0;
   }
 }

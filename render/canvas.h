@@ -3,6 +3,7 @@
 // waiting to be drawn. Strokes are collected per pen and drawn with one batched call per pen
 // when something else is drawn, when asked, when a batch has grown long, or when the canvas
 // ends; so fills, arcs and texts still lie over the strokes drawn before them.
+#include <cstdint>
 #include <vector>
 
 #include "platform/surface.h"
@@ -39,9 +40,19 @@ class Canvas {
   void AddSegment(const platform::PointF& from, const platform::PointF& to) {
     Add(from, to, false);
   }
-  // The segment from `from` to `to` and the one back, kept next to each other in the batch.
+  // The segment from `from` to `to` and the one back, kept as one entry of the batch.
   void AddSegmentThereAndBack(const platform::PointF& from, const platform::PointF& to) {
     Add(from, to, true);
+  }
+
+  // Room for `count` more segments of the current pen, each drawn back as well where `back`:
+  // the caller writes up to `count` segments from the pointer returned and then passes how
+  // many it wrote to EndSegments, before anything else is done with the canvas. For many
+  // segments at a time (the strokes of a glyph), without AddSegment's cost per segment.
+  platform::LineF* BeginSegments(std::size_t count, bool back);
+  void EndSegments(std::size_t written) {
+    batch_->used += written;
+    if (batch_->used >= kFlushSegments) Flush();
   }
 
   // The glyphs of the vector font at the sizes this canvas's texts are drawn at.
@@ -58,17 +69,16 @@ class Canvas {
   // Makes the batch of the current pen the one added to.
   void SelectBatch();
 
-  // Writes the segment (and the one back) after the batch's last and counts them unless the
-  // segment has zero length: the many strokes of small texts that truncate to a point would
+  // Writes the segment and whether it is drawn back after the batch's last and counts it
+  // unless it has zero length: the many strokes of small texts that truncate to a point would
   // make a branch on the length mispredict.
   void Add(const platform::PointF& from, const platform::PointF& to, bool back) {
     if (!batch_) SelectBatch();
-    if (batch_->used + 2 > batch_->lines.size()) MakeRoom();
-    platform::LineF* end = batch_->lines.data() + batch_->used;
-    Store(end[0], from, to);
-    if (back) Store(end[1], to, from);
+    if (batch_->used == batch_->lines.size()) MakeRoom(1);
+    Store(batch_->lines[batch_->used], from, to);
+    batch_->back[batch_->used] = back;
     const bool drawn = from.x != to.x || from.y != to.y;
-    batch_->used += static_cast<std::size_t>(drawn) << static_cast<int>(back);
+    batch_->used += drawn;
     // Long batches are drawn early, so that their storage stays small and warm.
     if (batch_->used >= kFlushSegments) Flush();
   }
@@ -82,12 +92,13 @@ class Canvas {
     line.to.y = to.y;
   }
 
-  // Grows the current batch's room for two more segments.
-  void MakeRoom();
+  // Grows the current batch's room to at least `count` more segments.
+  void MakeRoom(std::size_t count);
 
   struct Batch {
     platform::Pen pen;
     std::vector<platform::LineF> lines;  // room for segments; the first `used` are pending
+    std::vector<std::uint8_t> back;      // of each segment: drawn back as well
     std::size_t used = 0;
   };
 

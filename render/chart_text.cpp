@@ -105,18 +105,40 @@ double TruncateQuickly(double v) {
   return std::fabs(v) < 1e15 ? static_cast<double>(static_cast<std::int64_t>(v)) : std::trunc(v);
 }
 
+// Truncation through an integer for a value known to lie within +-2e15.
+double TruncateInRange(double v) { return static_cast<double>(static_cast<std::int64_t>(v)); }
+
 // Each stroke runs from a drawing point back to the point before it, and then forward again
-// unless singlePass.
-void StrokeGlyphOnScreen(Canvas& canvas, std::span<const GlyphStroke> strokes, double penX,
-                         double top, bool singlePass) {
+// unless singlePass. The strokes are written straight into the batch; one that truncates to a
+// point is written and then overwritten, as a branch on its length would mispredict.
+// kInRange: every coordinate is known to lie within +-2e15.
+template <bool kInRange>
+void WriteGlyphStrokes(Canvas& canvas, std::span<const GlyphStroke> strokes, double penX,
+                       double top, bool singlePass) {
+  const auto truncate = [](double v) {
+    return kInRange ? TruncateInRange(v) : TruncateQuickly(v);
+  };
+  platform::LineF* out = canvas.BeginSegments(strokes.size(), !singlePass);
+  std::size_t written = 0;
   for (const GlyphStroke& s : strokes) {
-    const platform::PointF to{TruncateQuickly(penX + s.toX), TruncateQuickly(top + s.toY)};
-    const platform::PointF from{TruncateQuickly(penX + s.fromX), TruncateQuickly(top + s.fromY)};
-    if (singlePass) {
-      canvas.AddSegment(to, from);
-    } else {
-      canvas.AddSegmentThereAndBack(to, from);
-    }
+    const double x0 = truncate(penX + s.toX), y0 = truncate(top + s.toY);
+    const double x1 = truncate(penX + s.fromX), y1 = truncate(top + s.fromY);
+    platform::LineF& line = out[written];
+    line.from.x = x0;
+    line.from.y = y0;
+    line.to.x = x1;
+    line.to.y = y1;
+    written += (x0 != x1) | (y0 != y1);
+  }
+  canvas.EndSegments(written);
+}
+
+void StrokeGlyphOnScreen(Canvas& canvas, std::span<const GlyphStroke> strokes, double reach,
+                         double penX, double top, bool singlePass) {
+  if (std::fabs(penX) < 1e15 && std::fabs(top) < 1e15 && reach < 1e15) {
+    WriteGlyphStrokes<true>(canvas, strokes, penX, top, singlePass);
+  } else {
+    WriteGlyphStrokes<false>(canvas, strokes, penX, top, singlePass);
   }
 }
 
@@ -138,7 +160,7 @@ void StrokeGlyph(Canvas& canvas, const ScaledGlyphs& glyphs, int glyph, double p
   if (canvas.state().printing) {
     StrokeGlyphOnPaper(canvas, strokes, penX, top, singlePass);
   } else {
-    StrokeGlyphOnScreen(canvas, strokes, penX, top, singlePass);
+    StrokeGlyphOnScreen(canvas, strokes, glyphs.reach, penX, top, singlePass);
   }
 }
 

@@ -1,5 +1,8 @@
 #include "render/glyph_cache.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace render {
 namespace {
 
@@ -8,6 +11,7 @@ void Scale(ScaledGlyphs& scaled, const VectorFont& font, double width, double he
   scaled.width = width;
   scaled.height = height;
   scaled.strokes.clear();
+  scaled.reach = 0;
   const auto x = [&](int k) { return font.PointX[k] * width * 0.025; };
   const auto y = [&](int k) { return (100 - font.PointY[k]) * height * 0.01; };
   for (int g = 0; g < VectorFont::kGlyphs; ++g) {
@@ -16,7 +20,9 @@ void Scale(ScaledGlyphs& scaled, const VectorFont& font, double width, double he
     // A drawing point needs a point of the same glyph to start from.
     for (int k = points.first + 1; k < points.end; ++k) {
       if (font.PointPen[k] == VectorFont::kPenDraw) {
-        scaled.strokes.push_back({x(k), y(k), x(k - 1), y(k - 1)});
+        const GlyphStroke& s = scaled.strokes.emplace_back(x(k), y(k), x(k - 1), y(k - 1));
+        scaled.reach = std::max({scaled.reach, std::fabs(s.toX), std::fabs(s.toY),
+                                 std::fabs(s.fromX), std::fabs(s.fromY)});
       }
     }
     scaled.ranges[g] = {first, static_cast<int>(scaled.strokes.size())};

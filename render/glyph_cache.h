@@ -24,6 +24,7 @@ struct ScaledGlyphs {
   std::array<GlyphRange, VectorFont::kGlyphs> ranges{};  // of each glyph's strokes
   std::array<double, VectorFont::kGlyphs> advance{};     // advance widths, in device units
   std::vector<GlyphStroke> strokes;  // in the order of the font's points, glyph after glyph
+  double reach = 0;  // the largest magnitude of any stroke offset
 
   // The strokes of a glyph; an index outside 0..kGlyphs-1 has none.
   GlyphRange Strokes(int glyph) const {

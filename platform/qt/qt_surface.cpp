@@ -77,6 +77,12 @@ void QtSurface::DrawSegments(std::span<const LineF> segments) {
   painter_.drawLines(lines.constData(), static_cast<int>(lines.size()));
 }
 
+void QtSurface::DrawSegmentsAndBack(std::span<const LineF> segments,
+                                    std::span<const std::uint8_t> back) {
+  if (image_ && RasterSegments(painter_, *image_, segments, pen_.colour, back)) return;
+  Surface::DrawSegmentsAndBack(segments, back);
+}
+
 void QtSurface::Ellipse(const Rect& box) { painter_.drawEllipse(OutlineBox(box)); }
 
 void QtSurface::Arc(const Rect& box, PointF start, PointF end) {

@@ -18,6 +18,8 @@ class QtSurface final : public Surface {
   void MoveTo(double x, double y) override;
   void LineTo(double x, double y) override;
   void DrawSegments(std::span<const LineF> segments) override;
+  void DrawSegmentsAndBack(std::span<const LineF> segments,
+                           std::span<const std::uint8_t> back) override;
   void Ellipse(const Rect& box) override;
   void Arc(const Rect& box, PointF start, PointF end) override;
   void Polygon(std::span<const PointF> points) override;

@@ -126,10 +126,6 @@ struct PixelLine {
   std::int32_t x0, y0, x1, y1;  // as LineF orders them
 };
 
-bool IsReverse(const PixelLine& a, const PixelLine& b) {
-  return (a.x0 == b.x1) & (a.y0 == b.y1) & (a.x1 == b.x0) & (a.y1 == b.y0);
-}
-
 // The end points of every segment in whole pixels, or false when one is not whole (or lies
 // beyond a billion). All are converted without an early exit: a branch per coordinate costs
 // more here than the rare batch with a fractional point saves.
@@ -178,7 +174,7 @@ bool ToPixels(std::span<const LineF> segments, std::vector<PixelLine>& out) {
 }  // namespace
 
 bool RasterSegments(QPainter& painter, QImage& image, std::span<const LineF> segments,
-                    Rgb colour) {
+                    Rgb colour, std::span<const std::uint8_t> back) {
   if (!DirectPathApplies(painter, image)) return false;
   const QTransform& transform = painter.deviceTransform();
   if (transform.type() > QTransform::TxTranslate || !IsWhole(transform.dx()) ||
@@ -199,8 +195,7 @@ bool RasterSegments(QPainter& painter, QImage& image, std::span<const LineF> seg
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const PixelLine& s = lines[i];
     // A stroke drawn there and back covers the same pixels as one that keeps its end point.
-    const bool there = i + 1 < lines.size() && IsReverse(s, lines[i + 1]);
-    if (there) ++i;
+    const bool there = !back.empty() && back[i];
     const int x0 = s.x0 + ox, y0 = s.y0 + oy, x1 = s.x1 + ox, y1 = s.y1 + oy;
     const int left = std::min(x0, x1), right = std::max(x0, x1);
     const int top = std::min(y0, y1), bottom = std::max(y0, y1);

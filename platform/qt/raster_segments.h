@@ -3,6 +3,7 @@
 // many and short, and QPainter's per-line cost dominates them. Pixels follow the rule of a
 // flat-capped cosmetic pen: from the first end point up to, not including, the last one.
 #include <QPainter>
+#include <cstdint>
 #include <span>
 
 #include "platform/surface.h"
@@ -15,7 +16,9 @@ namespace platform {
 // on that image in a state the direct path reproduces: an opaque 32-bit format, source-over
 // drawing without antialiasing or opacity, at most an integer translation, no clip or one
 // rectangle, and end points at whole pixels. False, drawing nothing, otherwise.
+// `back`, when not empty, holds one entry per segment: a non-zero one draws the segment there
+// and back, which covers its pixels with the last one included.
 bool RasterSegments(QPainter& painter, QImage& image, std::span<const LineF> segments,
-                    Rgb colour);
+                    Rgb colour, std::span<const std::uint8_t> back = {});
 
 }  // namespace platform

@@ -49,6 +49,16 @@ TEST(QtPixelsTest, ASegmentLeavesOutItsEndPoint) {
   EXPECT_EQ(f.InkBox(), (platform::Rect{10, 5, 20, 6}));
 }
 
+// Drawn there and back, a stroke keeps both its ends, on the direct path and through QPainter
+// (here with a fractional point, which the direct path leaves to it).
+TEST(QtPixelsTest, AStrokeDrawnThereAndBackKeepsBothEnds) {
+  for (const double end : {20.0, 20.25}) {
+    PixelFixture f;
+    f.Paint([end](render::Canvas& c) { c.AddSegmentThereAndBack({10, 5}, {end, 5}); });
+    EXPECT_EQ(f.InkBox(), (platform::Rect{10, 5, 21, 6})) << end;
+  }
+}
+
 TEST(QtPixelsTest, AnEllipseFillsItsBoxWithoutTheRightAndBottomEdges) {
   PixelFixture f;
   f.Paint([](render::Canvas& c) { c.surface().Ellipse({25, 51, 35, 61}); });

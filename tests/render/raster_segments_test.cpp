@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -105,12 +106,33 @@ TEST(RasterSegmentsTest, StepsOncePerPixelAlongTheLongerAxisAndStaysOnTheLine) {
   }
 }
 
-TEST(RasterSegmentsTest, AStrokeDrawnThereAndBackKeepsBothEnds) {
-  QImage image = White();
-  ASSERT_TRUE(Raster(image, {{{10, 10}, {20, 14}}, {{20, 14}, {10, 10}}}));
-  EXPECT_NE(image.pixel(10, 10), kWhite);
-  EXPECT_NE(image.pixel(20, 14), kWhite);
-  EXPECT_EQ(Inked(image).size(), 11u);
+// A segment flagged to be drawn back covers its own pixels and its last point; unflagged
+// segments of the same batch still leave theirs out, also where the clip cuts them.
+TEST(RasterSegmentsTest, ASegmentFlaggedThereAndBackAlsoCoversItsLastPoint) {
+  std::mt19937 random(11);
+  for (int n = 0; n < 100; ++n) {
+    std::vector<LineF> lines;
+    std::vector<std::uint8_t> back;
+    for (int k = 0; k < 4; ++k) {
+      const auto draw = [&](int below) { return static_cast<int>(random() % below); };
+      const double x0 = draw(70) - 3, y0 = draw(52) - 2;
+      lines.push_back({{x0, y0}, {x0 + draw(31) - 15, y0 + draw(31) - 15}});
+      back.push_back(static_cast<std::uint8_t>(random() % 2));
+    }
+    QImage flagged = White(), expected = White();
+    {
+      QPainter painter(&flagged);
+      painter.setPen(HairPen());
+      ASSERT_TRUE(platform::RasterSegments(painter, flagged, lines, {0, 0, 0}, back));
+    }
+    ASSERT_TRUE(Raster(expected, lines));
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const QPoint end(static_cast<int>(lines[k].to.x), static_cast<int>(lines[k].to.y));
+      const bool drawn = lines[k].from != lines[k].to;  // a point drawn there and back is none
+      if (back[k] && drawn && expected.rect().contains(end)) expected.setPixel(end, 0xFF000000);
+    }
+    EXPECT_EQ(flagged, expected) << "case " << n;
+  }
 }
 
 TEST(RasterSegmentsTest, KeepsToTheClipAndFollowsTheTranslation) {

@@ -39,6 +39,40 @@ TEST(CanvasTest, BatchesStrokesPerPenAndDropsZeroLengthOnes) {
   EXPECT_EQ(ops[2].pen, kGreyPen);
 }
 
+// Pairs drawn there and back and runs written in place reach the surface in the order added,
+// in the pen's one batch, with zero-length segments left out; a run longer than a batch is
+// kept whole.
+TEST(CanvasTest, KeepsPairsAndWrittenRunsInOrderWithinThePensBatch) {
+  CanvasFixture f;
+  f.Run([](render::Canvas& c) {
+    c.AddSegment({0, 0}, {5, 0});
+    c.AddSegmentThereAndBack({1, 1}, {4, 2});
+    c.AddSegmentThereAndBack({7, 7}, {7, 7});
+    platform::LineF* out = c.BeginSegments(3, true);
+    out[0] = L(2, 2, 2, 6);
+    out[1] = L(3, 3, 8, 3);
+    c.EndSegments(2);
+    c.AddSegment({9, 9}, {9, 1});
+  });
+  EXPECT_EQ(f.surface.batches(), 1);
+  EXPECT_THAT(f.surface.Lines(),
+              ElementsAre(L(0, 0, 5, 0), L(1, 1, 4, 2), L(4, 2, 1, 1), L(2, 2, 2, 6),
+                          L(2, 6, 2, 2), L(3, 3, 8, 3), L(8, 3, 3, 3), L(9, 9, 9, 1)));
+
+  CanvasFixture longRun;
+  constexpr int kCount = 10000;
+  longRun.Run([](render::Canvas& c) {
+    c.AddSegment({0, 0}, {0, 1});
+    platform::LineF* out = c.BeginSegments(kCount, false);
+    for (int i = 0; i < kCount; ++i) out[i] = L(i, 0, i, 5);
+    c.EndSegments(kCount);
+  });
+  const std::vector<LineF> lines = longRun.surface.Lines();
+  ASSERT_EQ(lines.size(), kCount + 1u);
+  EXPECT_EQ(lines[1], L(0, 0, 0, 5));
+  EXPECT_EQ(lines.back(), L(kCount - 1, 0, kCount - 1, 5));
+}
+
 TEST(CanvasTest, DrawsPendingStrokesBeforeAFillAndOutlinesWithTheCurrentPen) {
   CanvasFixture f;
   f.Run([](render::Canvas& c) {
