@@ -139,7 +139,8 @@ class ChartPainter {
 
   void DrawText(std::string_view text, double x, double y, char type, bool large) {
     const double k = large ? 3 : 1;
-    const TextStyle style{1, k * area_.textHeight, k * area_.textWidth, k * area_.textSpacing};
+    TextStyle style{1, k * area_.textHeight, k * area_.textWidth, k * area_.textSpacing};
+    if (mode_ == PaintMode::Screen) style.clipRight = RightEdge();
     DrawChartText(canvas_, font_, text, x, y, style, kProportional, true, type);
   }
 

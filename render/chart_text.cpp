@@ -9,6 +9,10 @@
 #include "platform/codepage.h"
 #include "render/strokes.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace render {
 namespace {
 
@@ -37,9 +41,10 @@ bool BeginsWith(std::string_view text, std::string_view prefix) {
 
 bool IsLinkType(char type) { return type == '~' || type == '&'; }
 
-std::string WorkCopy(std::string_view text) {
+// The text up to its first NUL and at most kWorkBytes long, into `work`.
+void WorkCopy(std::string_view text, std::string& work) {
   const std::string_view bytes = text.substr(0, text.find('\0'));
-  return std::string(bytes.substr(0, kWorkBytes));
+  work.assign(bytes.substr(0, kWorkBytes));
 }
 
 // "||" at the start, or as the third and fourth characters, keeps the text's case and is
@@ -133,8 +138,35 @@ void WriteGlyphStrokes(Canvas& canvas, std::span<const GlyphStroke> strokes, dou
   canvas.EndSegments(written);
 }
 
+#if defined(__SSE2__)
+// WriteGlyphStrokes for coordinates known to lie within +-2e9: a point's two coordinates are
+// truncated together through 32-bit integers, which gives the same values.
+void WriteGlyphStrokesPacked(Canvas& canvas, std::span<const GlyphStroke> strokes, double penX,
+                             double top, bool singlePass) {
+  platform::LineF* out = canvas.BeginSegments(strokes.size(), !singlePass);
+  const __m128d origin = _mm_set_pd(top, penX);
+  std::size_t written = 0;
+  for (const GlyphStroke& s : strokes) {
+    const __m128i to = _mm_cvttpd_epi32(_mm_add_pd(origin, _mm_loadu_pd(&s.toX)));
+    const __m128i from = _mm_cvttpd_epi32(_mm_add_pd(origin, _mm_loadu_pd(&s.fromX)));
+    platform::LineF& line = out[written];
+    _mm_storeu_pd(&line.from.x, _mm_cvtepi32_pd(to));
+    _mm_storeu_pd(&line.to.x, _mm_cvtepi32_pd(from));
+    // The low two lanes hold the point; both equal means the stroke is a point.
+    written += (_mm_movemask_epi8(_mm_cmpeq_epi32(to, from)) & 0xFF) != 0xFF;
+  }
+  canvas.EndSegments(written);
+}
+#endif
+
 void StrokeGlyphOnScreen(Canvas& canvas, std::span<const GlyphStroke> strokes, double reach,
                          double penX, double top, bool singlePass) {
+#if defined(__SSE2__)
+  if (std::fabs(penX) < 1e9 && std::fabs(top) < 1e9 && reach < 1e9) {
+    WriteGlyphStrokesPacked(canvas, strokes, penX, top, singlePass);
+    return;
+  }
+#endif
   if (std::fabs(penX) < 1e15 && std::fabs(top) < 1e15 && reach < 1e15) {
     WriteGlyphStrokes<true>(canvas, strokes, penX, top, singlePass);
   } else {
@@ -178,7 +210,7 @@ void ApplyPrefixPen(Canvas& canvas, std::string& work) {
   }
 }
 
-void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string work, double x, double y,
+void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string& work, double x, double y,
                     const TextStyle& style, PitchMode pitch, bool link, bool boldSet) {
   RenderState& state = canvas.state();
   const bool singlePass = pitch == kSinglePass;
@@ -219,7 +251,10 @@ void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string work, do
     const int code = static_cast<unsigned char>(c);
     const int glyph = code - 1;
     if (fixed && AdvanceOf(font, glyph) < kFullAdvance) penX += 0.25 * (m.spacing + m.width);
-    StrokeGlyph(canvas, glyphs, glyph, penX, y, singlePass);
+    // No stroke reaches further left than `reach`, less one for truncation.
+    if (!(penX - glyphs.reach - 1 >= style.clipRight)) {
+      StrokeGlyph(canvas, glyphs, glyph, penX, y, singlePass);
+    }
     if (fixed) {
       penX = x + (i + 1) * (m.spacing + m.width);
     } else {
@@ -258,7 +293,7 @@ void DrawBraceRuns(platform::Surface& surface, std::string_view work, double x, 
 }
 
 // The print job's platform font in place of the vector font; callerText is the text as given.
-void DrawPlatformText(Canvas& canvas, std::string work, std::string_view callerText, double x,
+void DrawPlatformText(Canvas& canvas, std::string& work, std::string_view callerText, double x,
                       double y, bool placed, char type) {
   const RenderState& state = canvas.state();
   platform::Surface& surface = canvas.surface();
@@ -314,7 +349,8 @@ void ReplaceLocationPrefix(std::string& text, const RenderState& state) {
 double MeasureChartText(const VectorFont& font, std::string_view text, char lineType, double s,
                         double w, double p, double cellSize) {
   if (!(cellSize > 0)) return 0;
-  std::string measured = WorkCopy(text.substr(0, kMeasuredBytes));
+  std::string measured;
+  WorkCopy(text.substr(0, kMeasuredBytes), measured);
   if (measured.starts_with("::")) measured.erase(0, 2);
   if (IsLinkType(lineType)) measured = std::string(LinkVisibleText(measured));
   TranslateHighCodes(measured);
@@ -338,7 +374,9 @@ void DrawChartText(Canvas& canvas, const VectorFont& font, std::string_view text
                    double y, const TextStyle& style, PitchMode pitch, bool placed,
                    char lineType) {
   RenderState& state = canvas.state();
-  std::string work = WorkCopy(text);
+  // Kept between calls, so that a line's copy needs no allocation.
+  thread_local std::string work;
+  WorkCopy(text, work);
   state.boldText = false;
   const char type = placed ? lineType : 0;
   ApplyCase(work, state.prefCase);
@@ -349,11 +387,11 @@ void DrawChartText(Canvas& canvas, const VectorFont& font, std::string_view text
     canvas.SetPen(kRedPen);
   }
   if (state.printing && state.fontChoice >= kFontSans && state.fontChoice <= kFontSerifBold) {
-    DrawPlatformText(canvas, std::move(work), text, x, y, placed, type);
+    DrawPlatformText(canvas, work, text, x, y, placed, type);
     if (bold) canvas.SetPen(kBlackPen);
     return;
   }
-  DrawVectorText(canvas, font, std::move(work), x, y, style, pitch, IsLinkType(type), bold);
+  DrawVectorText(canvas, font, work, x, y, style, pitch, IsLinkType(type), bold);
 }
 
 }  // namespace render

@@ -2,6 +2,7 @@
 // Chart texts: stroked with the vector font, or with a platform font when a print job asks for
 // one. Texts are Windows-1252 bytes of at most 40 characters.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,13 @@ namespace render {
 
 // Scale s, height factor h, width factor w and spacing factor p of a text. The glyph box is
 // s·h tall and s·w·0.9 wide; letters are s·p·1.1 apart.
+// A glyph whose strokes all lie at or right of device x `clipRight` is walked but not stroked.
 struct TextStyle {
   double scale = 1;
   double height = 0;
   double width = 0;
   double spacing = 0;
+  double clipRight = std::numeric_limits<double>::infinity();
 };
 
 // 0 proportional; 3 proportional with every stroke drawn once (for exclusive-or drawing);

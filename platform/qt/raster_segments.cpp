@@ -110,15 +110,31 @@ void SegmentInside(int x0, int y0, int x1, int y1, bool withEnd, std::uint32_t p
   }
   const int twoMajor = 2 * major, twoMinor = 2 * minor;
   int numerator = major;
+  // Without a branch on the minor step, whose pattern short strokes make unpredictable.
   for (int i = 0; i < count; ++i) {
     *at = pixel;
-    at += stepA;
     numerator += twoMinor;
-    if (numerator >= twoMajor) {
-      numerator -= twoMajor;
-      at += stepB;
-    }
+    const bool minorStep = numerator >= twoMajor;
+    numerator -= minorStep ? twoMajor : 0;
+    at += minorStep ? stepA + stepB : stepA;
   }
+}
+
+// Half of a step of at most two pixels, rounded away from zero: the middle pixel's offset.
+int HalfStep(int d) { return (d + (d > 0) - (d < 0)) / 2; }
+
+// SegmentInside for a segment at most two pixels long on either axis and not a point: the
+// first pixel, the middle one of a two-pixel step (one pixel for a single step) and the last
+// one with the end, written without a loop. Text at small scales is mostly such strokes.
+void TinySegmentInside(int x0, int y0, int dx, int dy, bool withEnd, std::uint32_t pixel,
+                       std::uint32_t* bits, qsizetype stride) {
+  const qsizetype start = y0 * stride + x0;
+  const bool twoSteps = dx == 2 || dx == -2 || dy == 2 || dy == -2;
+  const qsizetype middle = twoSteps ? start + HalfStep(dy) * stride + HalfStep(dx) : start;
+  const qsizetype end = start + dy * stride + dx;
+  bits[start] = pixel;
+  bits[middle] = pixel;
+  bits[withEnd ? end : start] = pixel;
 }
 
 // A segment's end points in whole pixels.
@@ -132,6 +148,8 @@ struct PixelLine {
 #if defined(__SSE2__)
 bool ToPixels(std::span<const LineF> segments, std::vector<PixelLine>& out) {
   out.resize(segments.size());
+  // Through a local pointer: stores through out[i] could alias the vector itself.
+  PixelLine* const lines = out.data();
   const __m128d limit = _mm_set1_pd(1e9);
   const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
   __m128d whole = _mm_castsi128_pd(_mm_set1_epi32(-1));
@@ -146,7 +164,7 @@ bool ToPixels(std::span<const LineF> segments, std::vector<PixelLine>& out) {
   };
   for (std::size_t i = 0; i < segments.size(); ++i) {
     const __m128i from = convert(segments[i].from), to = convert(segments[i].to);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[i]), _mm_unpacklo_epi64(from, to));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&lines[i]), _mm_unpacklo_epi64(from, to));
   }
   return _mm_movemask_pd(whole) == 3;
 }
@@ -201,6 +219,11 @@ bool RasterSegments(QPainter& painter, QImage& image, std::span<const LineF> seg
     const int top = std::min(y0, y1), bottom = std::max(y0, y1);
     if (right < box.left || left >= box.right || bottom < box.top || top >= box.bottom) continue;
     if (left >= box.left && right < box.right && top >= box.top && bottom < box.bottom) {
+      const int dx = x1 - x0, dy = y1 - y0;
+      if (right - left <= 2 && bottom - top <= 2 && (dx | dy) != 0) {
+        TinySegmentInside(x0, y0, dx, dy, there, pixel, bits, stride);
+        continue;
+      }
       SegmentInside(x0, y0, x1, y1, there, pixel, bits, stride);
     } else {
       Segment(x0, y0, x1, y1, there, box, pixel, bits, stride);

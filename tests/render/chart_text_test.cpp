@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,32 @@ TEST(DrawChartTextTest, HalvesTheHeightWithTheHeightFactor) {
   EXPECT_THAT(f.surface.Lines(), ElementsAre(L(77, 45, 32, 15)));
 }
 
+// Stroke ends are truncated toward zero however far from the origin the text lies (the
+// quick integer paths cover different ranges), and a stroke truncated to a point is dropped.
+TEST(DrawChartTextTest, TruncatesStrokeEndsTowardZeroAtAnyDistance) {
+  struct Case {
+    double x, y, scale;
+  };
+  const Case cases[] = {{10, 5, 1},       {-70.25, -90.5, 1}, {3e9 + 0.5, -3e9 - 0.5, 1},
+                        {-2.5e9, 7.75, 1}, {5e15, 1, 1},       {40, 30, 0.01}};
+  for (const Case& c : cases) {
+    TextFixture f;
+    f.Run([&](render::Canvas& canvas) {
+      render::DrawChartText(canvas, Font(), "#", c.x, c.y, {c.scale, 100, 100, 10}, kSinglePass,
+                            false);
+    });
+    // "#" strokes from (30, 20) back to (10, 80) in a glyph box 0.9·s·100 wide, s·100 tall.
+    const double s = c.scale;
+    const LineF expected{{std::trunc(c.x + 67.5 * s), std::trunc(c.y + 80 * s)},
+                         {std::trunc(c.x + 22.5 * s), std::trunc(c.y + 20 * s)}};
+    if (expected.from == expected.to) {
+      EXPECT_THAT(f.surface.Lines(), testing::IsEmpty()) << c.x << ", " << c.y;
+    } else {
+      EXPECT_THAT(f.surface.Lines(), ElementsAre(expected)) << c.x << ", " << c.y;
+    }
+  }
+}
+
 TEST(DrawChartTextTest, AGlyphStartingWithADrawingPointIsNotJoinedToTheOrigin) {
   TextFixture f;
   f.Draw("$", kSinglePass, false, 0, 10, 5);
@@ -207,6 +235,43 @@ TEST(DrawChartTextTest, TranslatesHighCodesToCodePage850) {
   EXPECT_EQ(glyphs[3].code, '0');
   EXPECT_EQ(glyphs[4].code, '0');
   EXPECT_EQ(glyphs[5].code, 0xA3);  // below 192: drawn as it is
+}
+
+// Glyphs wholly right of the clip are left out: every stroke reaching left of it is still
+// drawn, fewer glyphs are stroked the further left the clip lies, and a brace run past the
+// clip still leaves the pen and the bold state as without the clip.
+TEST(DrawChartTextTest, LeavesOutGlyphsWhollyRightOfTheClip) {
+  const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLM{NOP";
+  const auto draw = [&](double clipRight, platform::Pen* penAfter, bool* boldAfter) {
+    TextFixture f;
+    TextStyle style = kStyle;
+    style.clipRight = clipRight;
+    f.Run([&](render::Canvas& c) {
+      render::DrawChartText(c, Font(), text, 10, 0, style, kProportional, false);
+      *penAfter = c.pen();
+    });
+    *boldAfter = f.state.boldText;
+    return f.surface.Lines();
+  };
+  platform::Pen wholePen;
+  bool wholeBold = false;
+  const std::vector<LineF> whole = draw(1e300, &wholePen, &wholeBold);
+  std::size_t previous = whole.size();
+  for (const double clip : {3000.0, 1500.0, 500.0, -500.0}) {
+    platform::Pen pen;
+    bool bold = false;
+    const std::vector<LineF> clipped = draw(clip, &pen, &bold);
+    for (const LineF& line : whole) {
+      if (std::min(line.from.x, line.to.x) < clip) {
+        EXPECT_THAT(clipped, testing::Contains(line)) << "clip " << clip;
+      }
+    }
+    EXPECT_LT(clipped.size(), previous) << "clip " << clip;
+    previous = clipped.size();
+    EXPECT_EQ(pen, wholePen);
+    EXPECT_EQ(bold, wholeBold);
+  }
+  EXPECT_EQ(previous, 0u);
 }
 
 TEST(DrawChartTextTest, StrokesABraceRunInRedAndLeavesTheBlackPen) {

@@ -7,9 +7,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,6 +135,40 @@ TEST(RasterSegmentsTest, ASegmentFlaggedThereAndBackAlsoCoversItsLastPoint) {
       if (back[k] && drawn && expected.rect().contains(end)) expected.setPixel(end, 0xFF000000);
     }
     EXPECT_EQ(flagged, expected) << "case " << n;
+  }
+}
+
+// Every segment at most two pixels long on each axis, with and without its last point: one
+// pixel per step along the longer axis, the other coordinate rounded half up from the exact
+// line; a point draws nothing, even there and back.
+TEST(RasterSegmentsTest, DrawsEveryShortSegmentOnePixelPerStep) {
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      for (const std::uint8_t there : {0, 1}) {
+        constexpr int x0 = 20, y0 = 15;
+        QImage image = White();
+        const std::vector<LineF> line{{{x0, y0}, {double(x0 + dx), double(y0 + dy)}}};
+        const std::vector<std::uint8_t> back{there};
+        {
+          QPainter painter(&image);
+          painter.setPen(HairPen());
+          ASSERT_TRUE(platform::RasterSegments(painter, image, line, {0, 0, 0}, back));
+        }
+        std::vector<QPoint> expected;
+        const int major = std::max(std::abs(dx), std::abs(dy));
+        const int minor = std::min(std::abs(dx), std::abs(dy));
+        for (int i = 0; major > 0 && i <= (there ? major : major - 1); ++i) {
+          const int b = (2 * i * minor + major) / (2 * major);
+          const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+          expected.emplace_back(std::abs(dx) >= std::abs(dy) ? QPoint(x0 + sx * i, y0 + sy * b)
+                                                             : QPoint(x0 + sx * b, y0 + sy * i));
+        }
+        std::sort(expected.begin(), expected.end(), [](QPoint a, QPoint b) {
+          return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+        });
+        EXPECT_EQ(Inked(image), expected) << dx << ", " << dy << " back " << int(there);
+      }
+    }
   }
 }
 
