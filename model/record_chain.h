@@ -12,7 +12,9 @@ namespace model {
 // is not positive: -1 ends a chain, and record 0 only ever heads one.
 template <int Limit, class Record, class Visit>
 int WalkChain(const std::vector<Record>& records, int first, Visit&& visit) {
-  std::array<int, Limit> seen{};
+  // Left uninitialised: only the first `count` entries are read, and clearing all Limit of
+  // them costs more than walking the usual chain of a few records.
+  std::array<int, Limit> seen;
   int count = 0;
   int i = first;
   while (count < Limit && i >= 0 && i < static_cast<int>(records.size()) &&

@@ -41,7 +41,7 @@ QString FromChartBytes(std::string_view cp1252) {
 QtSurface::QtSurface(QPainter& painter, bool printer, QImage* image)
     : painter_(painter), printer_(printer), image_(image) {
   SetPen(Pen{});
-  SetBrush(Brush{});
+  ApplyBrush(Brush{});
 }
 
 void QtSurface::SetPen(const Pen& pen) {
@@ -58,6 +58,11 @@ void QtSurface::SetPen(const Pen& pen) {
 }
 
 void QtSurface::SetBrush(const Brush& brush) {
+  if (brush != brush_) ApplyBrush(brush);
+}
+
+void QtSurface::ApplyBrush(const Brush& brush) {
+  brush_ = brush;
   painter_.setBrush(brush.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.colour)));
 }
 

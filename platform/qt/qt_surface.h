@@ -35,12 +35,17 @@ class QtSurface final : public Surface {
   Extent Size() const override;
 
  private:
+  void ApplyBrush(const Brush& brush);
+
   QPainter& painter_;
   bool printer_;
   QImage* image_;
   QPointF current_;
   QColor textColour_ = Qt::black;
   Pen pen_;
+  // The brush in force on the painter: setting an equal one again is skipped, since each
+  // QPainter::setBrush makes the paint engine rebuild its fill state.
+  Brush brush_;
 };
 
 }  // namespace platform
