@@ -2,9 +2,9 @@
 #include <QScreen>
 #include <string_view>
 
-#include "editor/command_line.h"
-#include "editor/main_window.h"
-#include "editor/start_up.h"
+#include "editor/shell/command_line.h"
+#include "editor/shell/main_window.h"
+#include "editor/shell/start_up.h"
 #include "platform/program_dir.h"
 #include "platform/qt/qt_ui.h"
 

@@ -11,7 +11,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStringList>
-#include <QTextBrowser>
 #include <QUrl>
 
 #include "platform/qt/qt_surface.h"
@@ -95,10 +94,10 @@ class QtPrintJob final : public PrintJob {
 
 }  // namespace
 
-QtUi::QtUi(QWidget* parent, std::string helpFolder)
-    : parent_(parent), helpFolder_(std::move(helpFolder)) {}
+QtUi::QtUi(QWidget* parent, const std::string& helpFolder)
+    : parent_(parent), help_(ToQ(helpFolder)) {}
 
-QtUi::~QtUi() { delete helpWindow_; }
+QtUi::~QtUi() = default;
 
 Answer QtUi::MessageBox(const std::string& caption, const std::string& text, Buttons buttons,
                         Icon icon) {
@@ -171,22 +170,6 @@ bool QtUi::OpenDocument(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQ(path)));
 }
 
-bool QtUi::ShowHelp(int context) {
-  const QString folder = ToQ(helpFolder_);
-  QString page = QString("%1/%2.html").arg(folder).arg(context);
-  if (!QFileInfo::exists(page)) page = QString("%1/1.html").arg(folder);
-  if (!QFileInfo::exists(page)) return false;
-  if (helpWindow_ == nullptr) {
-    helpWindow_ = new QTextBrowser();
-    helpWindow_->setWindowTitle(QObject::tr("Help"));
-    helpWindow_->resize(640, 560);
-    helpWindow_->setOpenExternalLinks(false);
-  }
-  helpWindow_->setSearchPaths({folder});
-  helpWindow_->setSource(QUrl::fromLocalFile(page));
-  helpWindow_->show();
-  helpWindow_->raise();
-  return true;
-}
+bool QtUi::ShowHelp(int context) { return help_.Show(context); }
 
 }  // namespace platform

@@ -2,10 +2,10 @@
 // The real dialogs and desktop services, with Qt.
 #include <string>
 
+#include "platform/qt/help_window.h"
 #include "platform/ui.h"
 
 class QWidget;
-class QTextBrowser;
 
 namespace platform {
 
@@ -13,7 +13,7 @@ class QtUi final : public Ui {
  public:
   // parent: the main window the dialogs belong to (may be null).
   // helpFolder: the folder of HTML help pages, one "<context>.html" a page.
-  QtUi(QWidget* parent, std::string helpFolder);
+  QtUi(QWidget* parent, const std::string& helpFolder);
   ~QtUi() override;
 
   void setParent(QWidget* parent) { parent_ = parent; }
@@ -30,8 +30,7 @@ class QtUi final : public Ui {
 
  private:
   QWidget* parent_;
-  std::string helpFolder_;
-  QTextBrowser* helpWindow_ = nullptr;
+  HelpWindow help_;
 };
 
 }  // namespace platform

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/text_dialog_parts.h"
+#include "editor/text_dialogs/text_dialog_parts.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "editor/command_line.h"
+#include "editor/shell/command_line.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The mouse engine on charts built in code: a table of presses with the chart before and
 // after and the messages shown; after each case, undoing every journalled change gives the
 // chart before back.
-#include "editor/mouse_engine.h"
+#include "editor/mouse/mouse_engine.h"
 
 #include <gtest/gtest.h>
 

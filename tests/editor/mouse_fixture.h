@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/click_cell.h"
-#include "editor/commands.h"
-#include "editor/edit_display.h"
-#include "editor/shell.h"
+#include "editor/mouse/click_cell.h"
+#include "editor/shell/commands.h"
+#include "editor/mouse/edit_display.h"
+#include "editor/shell/shell.h"
 #include "model/chart.h"
 #include "model/symbol_tables.h"
 #include "model/undo_journal.h"

@@ -4,12 +4,12 @@
 
 #include <QTest>
 
-#include "editor/chart_mouse.h"
-#include "editor/chart_widget.h"
+#include "editor/mouse/chart_mouse.h"
+#include "gui/chart_widget.h"
 #include "render/vector_font.h"
 #include "tests/editor/mouse_fixture.h"
 #include "tests/editor/shell_fixture.h"
-#include "tests/editor/test_application.h"
+#include "tests/support/test_application.h"
 #include "tests/support/chart_compare.h"
 
 namespace {
@@ -26,7 +26,7 @@ class MouseWidgetTest : public ::testing::Test {
  protected:
   MouseWidgetTest()
       : widget_(shell_.chart(), shell_.state().view, renderState_, font_,
-                editor::ChartViewKind::Editor),
+                gui::ChartViewKind::Editor),
         mouse_(shell_, widget_, [this](int x, int y) {
           menus_.emplace_back(x, y);
           return 0;
@@ -52,7 +52,7 @@ class MouseWidgetTest : public ::testing::Test {
   RecordingShell shell_;
   render::RenderState renderState_;
   render::VectorFont font_;
-  editor::ChartWidget widget_;
+  gui::ChartWidget widget_;
   editor::ChartMouse mouse_;
   std::vector<std::pair<int, int>> menus_;
 };

@@ -1,4 +1,4 @@
-#include "editor/nav_history.h"
+#include "editor/files/nav_history.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -11,10 +11,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "editor/command_ids.h"
-#include "editor/command_line.h"
-#include "editor/menu_bar.h"
-#include "editor/open_commands.h"
+#include "editor/shell/command_ids.h"
+#include "editor/shell/command_line.h"
+#include "editor/shell/menu_bar.h"
+#include "editor/files/open_commands.h"
 #include "model/chart_json.h"
 #include "model/chart_loader.h"
 #include "model/chart_saver.h"

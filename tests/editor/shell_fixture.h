@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/main_window.h"
-#include "tests/editor/test_application.h"
+#include "editor/shell/main_window.h"
+#include "tests/support/test_application.h"
 #include "tests/support/scripted_ui.h"
 #include "support/shipped_files.h"
 

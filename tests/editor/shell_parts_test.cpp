@@ -7,12 +7,12 @@
 #include <fstream>
 #include <map>
 
-#include "editor/caption.h"
-#include "editor/chart_extent.h"
-#include "editor/editor_state.h"
-#include "editor/help.h"
-#include "editor/menu_layout.h"
-#include "editor/tool_bar_hover.h"
+#include "editor/shell/caption.h"
+#include "model/chart_extent.h"
+#include "editor/shell/editor_state.h"
+#include "editor/shell/help.h"
+#include "editor/shell/menu_layout.h"
+#include "editor/shell/tool_bar_hover.h"
 #include "platform/lang_table.h"
 #include "tests/support/chart_builder.h"
 
@@ -147,7 +147,7 @@ TEST(ToolBarHoverTest, ShowsTheTextFromTheFourthReportOverOneButton) {
 
 TEST(ChartExtentTest, ReachesTheFarthestElementOfEachTable) {
   testing_support::ChartBuilder empty;
-  const editor::ChartExtent none = editor::ComputeChartExtent(empty.chart());
+  const model::ChartExtent none = model::ComputeChartExtent(empty.chart());
   EXPECT_EQ(none.lastColumn, 10);
   EXPECT_EQ(none.lastRow, 5);
 
@@ -157,7 +157,7 @@ TEST(ChartExtentTest, ReachesTheFarthestElementOfEachTable) {
   b.Line(model::kAlternative, 44, 9, 44, 12);
   b.RowElement(model::kStopStart, 20, 11);
   b.Bracket(model::kOpeningBracket, 12, 10, 7, 14);
-  const editor::ChartExtent extent = editor::ComputeChartExtent(b.chart());
+  const model::ChartExtent extent = model::ComputeChartExtent(b.chart());
   EXPECT_EQ(extent.lastColumn, 45);
   EXPECT_EQ(extent.lastRow, 14);
 }

@@ -7,10 +7,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "editor/command_ids.h"
-#include "editor/commands.h"
-#include "editor/menu_layout.h"
-#include "editor/modes.h"
+#include "editor/shell/command_ids.h"
+#include "editor/shell/commands.h"
+#include "editor/shell/menu_layout.h"
+#include "editor/shell/modes.h"
 #include "model/symbol_tables.h"
 #include "tests/editor/shell_fixture.h"
 

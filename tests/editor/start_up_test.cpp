@@ -1,4 +1,4 @@
-#include "editor/start_up.h"
+#include "editor/shell/start_up.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The text dialogs driven as a user drives them: typing into the fields, ticking boxes and
 // pressing buttons, with the chart, the text store and the journal checked afterwards.
-#include "editor/text_dialog.h"
+#include "editor/text_dialogs/text_dialog.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <iterator>
 #include <vector>
 
-#include "editor/text_form.h"
+#include "editor/text_dialogs/text_form.h"
 #include "model/actor_location.h"
 #include "model/chart.h"
 #include "model/symbol_refs.h"
@@ -20,7 +20,7 @@
 #include "model/undo_journal.h"
 #include "platform/lang_table.h"
 #include "tests/editor/dialog_driver.h"
-#include "tests/editor/test_application.h"
+#include "tests/support/test_application.h"
 #include "tests/support/chart_builder.h"
 #include "tests/support/scripted_ui.h"
 #include "support/shipped_files.h"

@@ -1,12 +1,12 @@
 // The conversions between a symbol's stored lines and what the text dialogs show.
-#include "editor/text_form.h"
+#include "editor/text_dialogs/text_form.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editor/free_form_text.h"
+#include "editor/text_dialogs/free_form_text.h"
 #include "model/chart.h"
 #include "model/text_placement.h"
 #include "model/text_store.h"

@@ -1,5 +1,5 @@
 // The verbs file: reading the lists by kind, and editing the user's copy safely.
-#include "editor/verb_list.h"
+#include "editor/text_dialogs/verb_list.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

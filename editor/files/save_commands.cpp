@@ -1,0 +1,226 @@
+#include "editor/files/save_commands.h"
+
+#include <filesystem>
+
+#include "editor/shell/caption.h"
+#include "editor/files/chart_reload.h"
+#include "editor/files/chart_view_header.h"
+#include "editor/shell/command_ids.h"
+#include "editor/shell/commands.h"
+#include "editor/shell/modes.h"
+#include "editor/files/open_commands.h"
+#include "editor/shell/shell.h"
+#include "model/chart_paths.h"
+#include "model/chart_saver.h"
+#include "model/file_commit.h"
+#include "model/library_info.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kReadOnlyCaption = "Warning";
+constexpr const char* kReadOnlyText =
+    "\nis a read-only file and cannot be overwritten.\n Use SaveAs to save.";
+constexpr const char* kSummarySuffix = "(overview).dv6";
+// Save As repaints the whole window when the title block corner is in view.
+constexpr int kTitleBlockColumns = 4;
+constexpr int kTitleBlockRows = 2;
+
+bool Confirmed(platform::Answer answer) { return answer == platform::Answer::Ok; }
+
+// The chart's path as the loader makes it.
+std::string Absolute(const std::string& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  return error ? path : absolute.string();
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code error;
+  const fs::path left = fs::weakly_canonical(a, error);
+  if (error) return Absolute(a) == Absolute(b);
+  const fs::path right = fs::weakly_canonical(b, error);
+  return !error && left == right;
+}
+
+// What a refused or failed save shows in the status field afterwards.
+void RestoreStatus(Shell& shell) {
+  shell.ShowStatus(shell.state().summaryShown ? shell.lang().LangText(kSummaryStatusRecord)
+                                              : std::string());
+}
+
+// Writes the chart; on failure the user is told and the header is put back.
+bool WriteChart(Shell& shell, const std::string& path, const std::string& backup,
+                const model::ChartHeader& before) {
+  model::Chart& chart = shell.chart();
+  const int result = model::SaveChart(chart, path, backup);
+  if (result == 1) return true;
+  if (result == 0) shell.messages().ShowMessage(kMsgChartNotSaved, 'W');
+  chart.header = before;
+  RestoreStatus(shell);
+  return false;
+}
+
+// The path a confirmed save dialog or the summary chart gives, with its own guards; empty
+// when the save stops. `renamed` tells whether the chart gets a new name.
+std::string ChooseSavePath(Shell& shell, bool approved, bool& renamed) {
+  EditorState& s = shell.state();
+  platform::Messages& m = shell.messages();
+  renamed = false;
+  if (s.summaryShown) {
+    const std::string path = SummaryChartPath(s.summarySourcePath);
+    std::error_code error;
+    if (fs::exists(model::ChartSavePath(path), error) &&
+        !Confirmed(m.ShowMessage(kMsgReplaceSummaryFile, 'E', platform::Buttons::OkCancel, path))) {
+      return {};
+    }
+    renamed = true;
+    return path;
+  }
+  if (approved) {
+    if (!Confirmed(m.ShowMessage(kMsgSavingApprovedChart, 'E', platform::Buttons::OkCancel)))
+      return {};
+    const SaveDialogResult chosen = RunSaveDialog(shell);
+    if (!chosen.confirmed) return {};
+    if (SameFile(chosen.path, s.ChartPath)) {
+      m.ShowMessage(kMsgApprovedNeedsNewName, 'E');
+      return {};
+    }
+    renamed = true;
+    return chosen.path;
+  }
+  if (model::HasExtension(s.ChartPath, "bak")) {
+    if (!Confirmed(m.ShowMessage(kMsgSavingBackupFile, 'E', platform::Buttons::OkCancel)))
+      return {};
+    const SaveDialogResult chosen = RunSaveDialog(shell);
+    renamed = chosen.confirmed;
+    return chosen.path;
+  }
+  if (s.newChart || s.ChartPath.empty()) {
+    const SaveDialogResult chosen = RunSaveDialog(shell);
+    if (!chosen.confirmed) s.closeAfterSave = false;
+    renamed = chosen.confirmed;
+    return chosen.path;
+  }
+  return s.ChartPath;
+}
+
+}  // namespace
+
+std::string SummaryChartPath(const std::string& sourcePath) {
+  const std::size_t extension = model::FileExtension(sourcePath).size();
+  std::string base = sourcePath;
+  if (extension > 0) base.erase(base.size() - extension - 1);
+  return base + kSummarySuffix;
+}
+
+SaveDialogResult RunSaveDialog(Shell& shell) {
+  std::string name(model::FileNamePart(shell.state().ChartPath));
+  name = name.substr(0, name.find('.'));
+  const ChosenFile chosen = ChooseFile(shell, kFileChartSave, FileDialogMode::Save,
+                                       name.empty() ? std::string() : name + ".dv6");
+  if (!chosen.confirmed) return {};
+  const std::string path = model::HasExtension(chosen.path, "dv6")
+                               ? chosen.path
+                               : model::WithExtension(chosen.path, "dv6");
+  std::error_code error;
+  if (fs::exists(path, error) &&
+      !Confirmed(shell.messages().ShowMessage(kMsgReplaceFile, 'W', platform::Buttons::OkCancel,
+                                              path))) {
+    return {};
+  }
+  return {true, path};
+}
+
+int SaveCommand(Shell& shell) {
+  EditorState& s = shell.state();
+  model::Chart& chart = shell.chart();
+  const bool approved = chart.header.ApprovedFlag != 0;
+
+  bool renamed = false;
+  const std::string path = ChooseSavePath(shell, approved, renamed);
+  if (path.empty()) return 0;
+  const std::string target = model::ChartSavePath(path);
+  if (model::IsReadOnlyFile(target)) {
+    shell.ui().MessageBox(kReadOnlyCaption, target + kReadOnlyText, platform::Buttons::Ok,
+                          platform::Icon::Warning);
+    return 0;
+  }
+  // Only a chart saved again under its own ".dv6" name keeps its previous file as backup; a
+  // chart read from an older version is written beside its old file.
+  const bool keepsBackup = !renamed && !s.newChart && model::HasExtension(path, "dv6");
+
+  shell.ShowStatus(shell.lang().LangText(kSavingStatusRecord));
+  const model::ChartHeader before = chart.header;
+  StoreViewInHeader(s, chart);
+  chart.header.ApprovedFlag = 0;
+  if (!WriteChart(shell, path, keepsBackup ? model::BackupPathFor(path) : std::string(), before))
+    return 0;
+
+  s.ChartPath = Absolute(target);
+  s.approved = false;
+  s.newChart = false;
+  UpdateTitle(shell);
+  // The file just saved is loaded back, so that the chart's references are the file's.
+  if (!s.closeAfterSave) LoadIntoEditor(chart, s.ChartPath);
+  s.backupPath = model::BackupPathFor(s.ChartPath);
+  RestoreStatus(shell);
+  shell.RepaintChartArea();
+  chart.ModifiedCount = 0;
+  if (renamed) shell.AddRecentChart(s.ChartPath);
+  return 1;
+}
+
+int SaveAsCommand(Shell& shell) {
+  EditorState& s = shell.state();
+  model::Chart& chart = shell.chart();
+  platform::Messages& m = shell.messages();
+  CancelModes(shell);
+
+  const SaveDialogResult chosen = RunSaveDialog(shell);
+  if (!chosen.confirmed) {
+    m.ShowMessage(kMsgSaveAsCancelled, 'W');
+    RestoreStatus(shell);
+    return 0;
+  }
+  if (chart.header.ApprovedFlag != 0 && SameFile(chosen.path, s.ChartPath)) {
+    m.ShowMessage(kMsgApprovedSameName, 'E');
+    return 0;
+  }
+  if (model::IsReadOnlyFile(chosen.path)) {
+    m.ShowMessage(kMsgReadOnlyTarget, 'E', platform::Buttons::Ok, chosen.path);
+    return 0;
+  }
+
+  shell.ShowStatus(shell.lang().LangText(kSavingStatusRecord));
+  const model::ChartHeader before = chart.header;
+  StoreViewInHeader(s, chart);
+  chart.header.ApprovedFlag = 0;
+  chart.header.ProjectType = shell.lang().LangText(kRevisionNoteRecord);
+  chart.header.ChartDate = s.todayDate;
+  if (!WriteChart(shell, chosen.path, {}, before)) return 0;
+
+  s.ChartPath = Absolute(model::ChartSavePath(chosen.path));
+  LoadIntoEditor(chart, s.ChartPath);
+  shell.AddRecentChart(s.ChartPath);
+  s.summaryShown = false;
+  model::WriteLibraryInfo(chart, false, s.ChartPath, s.todayDate, s.ProgramDir);
+  shell.ShowStatus({});
+  s.approved = false;
+  s.newChart = false;
+  s.backupPath = model::BackupPathFor(s.ChartPath);
+  UpdateTitle(shell);
+  if (s.view.ViewOrigin.column <= kTitleBlockColumns && s.view.ViewOrigin.row <= kTitleBlockRows)
+    shell.RepaintWindow();
+  chart.ModifiedCount = 0;
+  return 1;
+}
+
+void InstallSaveCommands(CommandTable& table) {
+  table.Set(kCmdSave, [](Shell& shell, int, int) { return SaveCommand(shell); });
+  table.Set(kCmdSaveAs, [](Shell& shell, int, int) { return SaveAsCommand(shell); });
+}
+
+}  // namespace editor

@@ -1,0 +1,51 @@
+#pragma once
+// Mouse editing in the chart view: takes the view's presses, releases, movements and scrolls
+// to the mouse engine, and shows what the engine reports on the view.
+#include <functional>
+
+#include "gui/chart_widget.h"
+#include "editor/mouse/edit_display.h"
+#include "editor/shell/mode_hooks.h"
+#include "editor/mouse/mouse_engine.h"
+
+namespace editor {
+
+class Shell;
+
+class ChartMouse final : public gui::ChartPointerHandler, public EditDisplay {
+ public:
+  // chooseContextMenu shows the context menu at a client point and returns the command
+  // chosen (0 for none).
+  ChartMouse(Shell& shell, gui::ChartWidget& widget, std::function<int(int x, int y)> chooseContextMenu)
+      : shell_(shell),
+        widget_(widget),
+        chooseContextMenu_(std::move(chooseContextMenu)),
+        engine_(shell, *this, hooks_) {}
+
+  // The features that own modes set their hooks here.
+  ModeHooks& hooks() { return hooks_; }
+  void ViewScrolled(char axis);
+  // Tells the view's painter which line or bracket placement is pending, so that a repaint
+  // keeps its start mark; the shell calls it before it repaints.
+  void ShowPendingPlacement();
+
+  // gui::ChartPointerHandler
+  void Pressed(const gui::ChartPress& press) override;
+  void Released(int x, int y, char button) override;
+  void Moved(int x, int y, bool leftButtonDown) override;
+
+  // EditDisplay
+  void ShowPreview(const Preview& preview) override;
+  void RepaintCells(int column1, int row1, int column2, int row2) override;
+  void RepaintOverview() override;
+  int ChooseContextMenuCommand(int x, int y) override;
+
+ private:
+  Shell& shell_;
+  gui::ChartWidget& widget_;
+  std::function<int(int, int)> chooseContextMenu_;
+  ModeHooks hooks_;
+  MouseEngine engine_;
+};
+
+}  // namespace editor

@@ -1,0 +1,157 @@
+#include "editor/mouse/place_at.h"
+
+#include <algorithm>
+
+#include "model/line_joining.h"
+#include "editor/mouse/placement_steps.h"
+#include "model/kind_roles.h"
+#include "model/kinds.h"
+#include "model/symbol_tables.h"
+
+namespace editor {
+
+using namespace model;
+
+namespace {
+
+constexpr int kBranchCellTaken = 100;
+constexpr int kRunMeetsLine = 27;
+
+bool IsIconKind(int k) { return KindTableMap(k) == 1; }
+bool IsTwoClickLine(int k) { return k >= kEffect && k <= kDottedRejoin; }
+bool IsBranchTool(int k) { return k >= kAlternative && k <= kDottedLine; }
+
+// The colour of the symbol a hit names, as an unmarked attribute.
+int HitColourAttr(const Chart& chart, const CellHit& hit) {
+  std::uint8_t attr = kUnmarked;
+  switch (KindTableMap(hit.kind)) {
+    case 1: attr = chart.Type1Table[hit.slot].attr; break;
+    case 2: attr = chart.Type2Table[hit.slot].attr; break;
+    case 3: attr = chart.Type3Table[hit.slot].attr; break;
+    default: break;
+  }
+  return WithColour(kUnmarked, ColourIndex(attr));
+}
+
+// A click on another symbol's own cell connects that symbol to the flow on its left instead
+// of placing anything.
+bool JoinsHitSymbol(const Chart& chart, int k, int row, bool found, const CellHit& hit) {
+  if (!found) return false;
+  const bool startsOnIt = hit.part == 1 && hit.kind != k && !IsHorizontalLine(hit.kind) &&
+                          !IsBranchTool(k) && hit.kind != kFreeText &&
+                          hit.kind != kFreeTextDeletedOnPrint && hit.kind != kRightBypass;
+  if (startsOnIt) return true;
+  if (!(IsIconKind(k) || k == kLabel)) return false;
+  if (hit.kind == kClosingBracket) return true;
+  return hit.kind == kOpeningBracket && chart.Type3Table[hit.slot].row == row;
+}
+
+void JoinHitSymbol(PlacementClick& run, const CellHit& hit) {
+  const model::JoinPlan plan = model::PlanJoin(run.chart, kNoKind, run.column(), run.row());
+  if (!model::HasRoomFor(run.chart, {0, plan.Adds(), 0})) return;
+  Join(run, kNoKind, run.column(), run.row(), HitColourAttr(run.chart, hit));
+}
+
+}  // namespace
+
+void PlacementClick::Changed(int c1, int r1, int c2, int r2) {
+  if (c1 > c2) std::swap(c1, c2);
+  if (r1 > r2) std::swap(r1, r2);
+  if (!changed_) {
+    column1_ = c1, row1_ = r1, column2_ = c2, row2_ = r2;
+    changed_ = true;
+    return;
+  }
+  column1_ = std::min(column1_, c1);
+  row1_ = std::min(row1_, r1);
+  column2_ = std::max(column2_, c2);
+  row2_ = std::max(row2_, r2);
+}
+
+void PlacementClick::ChangedLine(const Type2Symbol& line) {
+  Changed(line.column1, line.row1, line.column2, line.row2);
+}
+
+void PlacementClick::ChangedElement(const Type3Symbol& element) {
+  if (IsBracket(element.kind)) {
+    Changed(element.column, element.topRow, element.column, element.bottomRow);
+  } else {
+    Changed(element.column, element.row, element.column + 2, element.row);
+  }
+}
+
+void PlacementClick::Message(int number, std::string_view insert) {
+  if (chart.messages) chart.messages->ShowMessage(number, 'E', platform::Buttons::Ok, insert);
+}
+
+void PlacementClick::Finish() {
+  if (changed_) display.RepaintCells(column1_, row1_, column2_, row2_);
+}
+
+void ReleaseForeignMove(Chart& chart, int table, int k) {
+  PendingMoveState& move = chart.PendingMove;
+  if (move.mode == 0 || move.mode != table) return;
+  int lifted = kNoKind;
+  if (table == 1 && move.slot >= 1 && move.slot < static_cast<int>(chart.Type1Table.size())) {
+    lifted = chart.Type1Table[move.slot].kind;
+  } else if (table == 3 && move.slot >= 1 &&
+             move.slot < static_cast<int>(chart.Type3Table.size())) {
+    lifted = chart.Type3Table[move.slot].kind;
+  }
+  const bool same = lifted == k || (IsFreeTextAnchor(lifted) && IsFreeTextAnchor(k));
+  if (!same) move = {};
+}
+
+void Join(PlacementClick& run, int k, int c, int r, int attr, int lineKind) {
+  const model::JoinPlan plan = model::PlanJoin(run.chart, k, c, r);
+  if (model::JoinToLeft(run.chart, k, c, r, attr, lineKind) > 0) {
+    run.Changed(plan.startColumn - (plan.branchStub ? 1 : 0), r, c, r);
+  }
+}
+
+PlaceResult PlaceAt(Chart& chart, EditorState& state, EditDisplay& display, int k,
+                    ClickCell click) {
+  if (!IsHorizontalLine(k)) click.betweenColumns = false;
+  PlacementClick run(chart, state, display, click);
+  const int c = run.column(), r = run.row();
+
+  // The cell right of a branch's start belongs to the branch.
+  if (!IsBranchTool(k) && HasBranchLineAt(chart, c - 1, r)) {
+    run.Message(kBranchCellTaken);
+    return run.result;
+  }
+
+  CellHit hit;
+  const bool found = run.Hit(c, r, k, hit) != 0;
+  // An Effect's second click may land on an icon.
+  const bool effectEnd =
+      found && KindTableMap(hit.kind) == 1 && k == kEffect && state.placement.step == 1;
+  if (!effectEnd && JoinsHitSymbol(chart, k, r, found, hit)) {
+    JoinHitSymbol(run, hit);
+  } else if (IsIconKind(k)) {
+    PlaceIcon(run, k, hit);
+  } else if (IsRowElement(k)) {
+    PlaceRowElement(run, k);
+  } else if (IsBracket(k)) {
+    PlaceBracket(run, k);
+  } else if (IsTwoClickLine(k)) {
+    PlaceLine(run, k);
+  }
+  run.Finish();
+  return run.result;
+}
+
+bool IsColumnRunBlocked(Chart& chart, const ClickCell& click, int column, int r1, int r2) {
+  const int step = r2 >= r1 ? 1 : -1;
+  for (int r = r1 + step; r1 != r2 && r != r2 + step; r += step) {
+    CellHit hit;
+    if (HitAt(chart, click, column, r, kOpeningBracket, hit) == 0) continue;
+    if (IsHorizontalLine(hit.kind) && chart.messages) {
+      chart.messages->ShowMessage(kRunMeetsLine, 'E');
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace editor

@@ -1,0 +1,50 @@
+#include "editor/shell/caption.h"
+
+#include "editor/shell/shell.h"
+
+namespace editor {
+namespace {
+
+constexpr std::size_t kLongestShortName = 48;
+constexpr std::size_t kShortestShortName = 5;
+
+std::size_t NameStart(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? 0 : slash + 1;
+}
+
+}  // namespace
+
+std::string ShortNameFor(const std::string& chartPath, const std::string& previous) {
+  std::string name = chartPath.substr(NameStart(chartPath));
+  if (name.size() > kLongestShortName) name = previous;
+  if (name.size() < kShortestShortName) name = "NEW CHART";
+  return name;
+}
+
+std::string CaptionText(const EditorState& state) {
+  return state.appTitle + " --  " + state.shortName + "  --  " +
+         (state.approved ? "Approved" : "In Progress");
+}
+
+std::string CaptionTextAlt(const EditorState& state, const platform::LangTable& lang) {
+  return state.appTitle + " -- " + state.shortName + " -- " +
+         lang.LangTextUtf8(state.approved ? 227 : 228);
+}
+
+void UpdateTitle(Shell& shell) {
+  EditorState& s = shell.state();
+  s.shortName = ShortNameFor(s.ChartPath, s.shortName);
+  shell.SetCaption(CaptionText(s));
+}
+
+void UpdateTitleAlt(Shell& shell) { shell.SetCaption(CaptionTextAlt(shell.state(), shell.lang())); }
+
+std::string BackupPathFor(const std::string& chartPath) {
+  const std::size_t nameStart = NameStart(chartPath);
+  const std::size_t dot = chartPath.find_last_of('.');
+  if (dot == std::string::npos || dot < nameStart) return "UNTITLED.BAK";
+  return chartPath.substr(0, dot + 1) + "bak";
+}
+
+}  // namespace editor

@@ -1,0 +1,282 @@
+#include "editor/shell/commands.h"
+
+#include <Qt>
+#include <algorithm>
+#include <utility>
+
+#include "editor/shell/caption.h"
+#include "editor/shell/help.h"
+#include "editor/shell/keys.h"
+#include "editor/shell/menu_layout.h"
+#include "editor/shell/modes.h"
+#include "editor/files/open_commands.h"
+#include "editor/files/save_commands.h"
+#include "editor/files/save_question.h"
+#include "editor/shell/shell.h"
+#include "model/symbol_tables.h"
+#include "model/undo_journal.h"
+
+namespace editor {
+namespace {
+
+constexpr int kInformationCaption = 197;
+constexpr int kMsgNoSummaryChart = 103;
+constexpr int kMsgNoPlayscriptProgram = 106;
+constexpr int kNewChartColumns = 20;
+
+// Names of the commands that no menu shows, for the "not available" box.
+constexpr std::pair<int, int> kUnlistedNames[] = {
+    {kCmdSymbolCounts, 134}, {kCmdAttributeView, 97}, {kCmdLabelDatabase, 346},
+    {kCmdLabelDatabaseList, 346},
+};
+
+int NameRecord(int id) {
+  if (const int record = CommandTextRecord(id)) return record;
+  for (const auto& [command, record] : kUnlistedNames) {
+    if (command == id) return record;
+  }
+  return 0;
+}
+
+bool IsBlockCommand(int id) {
+  return id == kCmdCutBlock || id == kCmdCopyBlock || id == kCmdPasteBlock;
+}
+
+// Recent chart n = id - kCmdRecentFirst: opens line n of the prepared recent list.
+int OpenRecentChart(Shell& shell, int id, int) {
+  const std::string path = RecentChartLine(shell.state().WorkDir, id - kCmdRecentFirst);
+  if (path.empty()) return 0;
+  shell.state().OpenPath = path;
+  return ExecuteCommand(shell, kCmdOpenRecent);
+}
+
+int NewChart(Shell& shell, int, int) {
+  EditorState& s = shell.state();
+  model::Chart& chart = shell.chart();
+  CancelModes(shell);
+  s.pageBreakOverlay = false;
+  if (!ResolveUnsavedChanges(shell, kMsgSaveBeforeReplacing, SaveQuestionUse::Replacing)) {
+    return 0;
+  }
+  model::ResetChart(chart);
+  // The journal of the old chart cannot be replayed onto the new one.
+  model::ClearJournal(chart);
+  s.newChart = true;
+  s.approved = false;
+  s.ChartPath.clear();
+  s.backupPath = BackupPathFor(s.ChartPath);
+  UpdateTitle(shell);
+  chart.header.VersionText = "0.0";
+  s.view.ViewOrigin = {1, 1};
+  chart.ModifiedCount = 0;
+  s.view.ColumnsAcross = kNewChartColumns;
+  render::SetZoom(s.view, kNewChartColumns);
+  s.zoomCommand = kCmdZoomNear;
+  shell.CheckZoomItem(s.zoomCommand);
+  s.zoomPending = false;
+  shell.RepaintWindow();
+  if (shell.commands().Available(kCmdSummaryKey)) ExecuteCommand(shell, kCmdSummaryKey);
+  UpdateTitle(shell);
+  shell.RepaintWindow();
+  return 1;
+}
+
+int Exit(Shell& shell, int, int) {
+  shell.RequestClose();
+  return 1;
+}
+
+// Zoom commands pick their centre with the next click; Show All takes effect at once.
+int Zoom(Shell& shell, int id, int) {
+  EditorState& s = shell.state();
+  model::Chart& chart = shell.chart();
+  s.zoomCommand = id;
+  shell.CheckZoomItem(id);
+  const std::string status(render::ZoomStatusText(id));
+  if (id == kCmdShowAll) {
+    render::ApplyZoomCommand(s.view, chart, id, s.userZoomColumns);
+    shell.RepaintWindow();  // clears the status field: the status comes after it
+    shell.ShowStatus(status);
+    return 1;
+  }
+  s.pendingZoomCommand = id;
+  s.pendingZoomColumns = render::ZoomColumns(id, s.userZoomColumns, chart.ScrollColumns);
+  s.zoomPending = true;
+  if (s.currentTool < kFirstModeTool) s.lastSymbolTool = s.currentTool;
+  s.currentTool = kToolZoomTarget;
+  s.placement.step = 0;
+  s.editOperation = {};
+  s.blockMode = kBlockModeOff;
+  s.pastePreviewShown = false;
+  shell.ShowToolCursor();
+  shell.ShowStatus(status);
+  return 1;
+}
+
+// The edit menu's operations wait for their clicks with the operation's own tool.
+int StartEditOperation(Shell& shell, int id, int) {
+  static constexpr std::pair<int, std::pair<int, ToolId>> kOperations[] = {
+      {kCmdInsertRows, {1, static_cast<ToolId>(kToolRowColumnBase + 1)}},
+      {kCmdInsertColumns, {2, static_cast<ToolId>(kToolRowColumnBase + 2)}},
+      {kCmdDeleteRows, {3, static_cast<ToolId>(kToolRowColumnBase + 3)}},
+      {kCmdDeleteColumns, {4, static_cast<ToolId>(kToolRowColumnBase + 4)}},
+      {kCmdMoveSegment, {5, kToolMoveSegment}},
+      {kCmdInsertItem, {6, kToolInsertItem}},
+      {kCmdDeleteItem, {7, kToolDeleteItem}},
+      {kCmdDeleteSegment, {8, kToolDeleteSegment}},
+  };
+  const auto* found = std::find_if(std::begin(kOperations), std::end(kOperations),
+                                   [id](const auto& entry) { return entry.first == id; });
+  if (found == std::end(kOperations)) return 0;
+  CancelModes(shell);
+  EditorState& s = shell.state();
+  s.editOperation.number = found->second.first;
+  s.currentTool = found->second.second;
+  shell.ShowToolCursor();
+  return 1;
+}
+
+int Undo(Shell& shell, int, int) {
+  if (model::UndoOnce(shell.chart()) <= 0) return 0;
+  shell.RedrawToolBar();
+  shell.RepaintWindow();
+  return 1;
+}
+
+int Redo(Shell& shell, int, int) {
+  if (model::RedoOnce(shell.chart()) == model::kNothingToRedo) {
+    shell.ui().MessageBox(std::string(model::kNoRedoCaption), std::string(model::kNoRedoText),
+                          platform::Buttons::Ok, platform::Icon::Error);
+    return 0;
+  }
+  shell.RedrawToolBar();
+  shell.RepaintWindow();
+  return 1;
+}
+
+int Refresh(Shell& shell, int, int) {
+  CancelModes(shell);
+  return PressKey(shell, Qt::Key_F12) ? 1 : 0;
+}
+
+int Playscript(Shell& shell, int id, int param) {
+  if (shell.state().playscriptProgramPresent) return NotAvailableYet(shell, id, param);
+  const platform::Answer answer = shell.messages().ShowMessage(
+      kMsgNoPlayscriptProgram, 'W', platform::Buttons::OkCancel);
+  if (answer == platform::Answer::Ok) ShowHelp(shell, kHelpPlayscript);
+  return 0;
+}
+
+int LeaveSummaryChart(Shell& shell, int, int) {
+  EditorState& s = shell.state();
+  if (!s.summaryShown) {
+    shell.messages().ShowMessage(kMsgNoSummaryChart, 'W');
+    return 0;
+  }
+  s.OpenPath = s.summarySourcePath;
+  return ExecuteCommand(shell, kCmdReload);
+}
+
+int Help(Shell& shell, int id, int) {
+  const int context = id == kCmdHelpContents ? kHelpContents
+                      : id == kCmdHelpTopics ? kHelpTopics
+                                             : kHelpContextMenu;
+  return ShowHelp(shell, context);
+}
+
+int About(Shell& shell, int, int) {
+  shell.ShowAbout();
+  return 1;
+}
+
+}  // namespace
+
+void CommandTable::Set(int id, CommandHandler handler) {
+  handlers_[id] = std::move(handler);
+  available_[id] = true;
+}
+
+void CommandTable::SetNotAvailable(int id) {
+  handlers_[id] = NotAvailableYet;
+  available_[id] = false;
+}
+
+const CommandHandler* CommandTable::Find(int id) const {
+  const auto found = handlers_.find(id);
+  return found == handlers_.end() ? nullptr : &found->second;
+}
+
+bool CommandTable::Available(int id) const {
+  const auto found = available_.find(id);
+  return found != available_.end() && found->second;
+}
+
+CommandTable DefaultCommandTable() {
+  CommandTable table;
+  // Every command of the menus, keys and editor parts starts as not available; the built
+  // ones replace their entries below.
+  for (const MenuLayout& menu : MenuBarLayout()) {
+    for (const MenuItem& item : menu.items) {
+      if (item.command != 0) table.SetNotAvailable(item.command);
+    }
+  }
+  for (int id : {kCmdReload, kCmdOpenRecent, kCmdOpenConnectorTarget, kCmdHistoryStep,
+                 kCmdOpenLink, kCmdSymbolCounts, kCmdTextMoving, kCmdEndTextMoving,
+                 kCmdAttributeView, kCmdLabelDatabase, kCmdLabelDatabaseList}) {
+    table.SetNotAvailable(id);
+  }
+
+  for (int id = kCmdRecentFirst; id <= kCmdRecentLast; ++id) table.Set(id, OpenRecentChart);
+  table.Set(kCmdNewChart, NewChart);
+  table.Set(kCmdExit, Exit);
+  for (int id : {kCmdZoomClose, kCmdZoomNear, kCmdZoomNormal, kCmdZoomFar, kCmdZoomDistant,
+                 kCmdShowAll, kCmdZoomUser}) {
+    table.Set(id, Zoom);
+  }
+  for (int id : {kCmdInsertRows, kCmdInsertColumns, kCmdDeleteRows, kCmdDeleteColumns,
+                 kCmdMoveSegment, kCmdInsertItem, kCmdDeleteItem, kCmdDeleteSegment}) {
+    table.Set(id, StartEditOperation);
+  }
+  table.Set(kCmdUndo, Undo);
+  table.Set(kCmdRedo, Redo);
+  table.Set(kCmdRefresh, Refresh);
+  table.Set(kCmdPlayscript, Playscript);
+  table.Set(kCmdLeaveSummaryChart, LeaveSummaryChart);
+  for (int id : {kCmdHelpContents, kCmdHelpTopics, kCmdHelpContextMenu}) table.Set(id, Help);
+  table.Set(kCmdAbout, About);
+  InstallOpenCommands(table);
+  InstallSaveCommands(table);
+  return table;
+}
+
+std::string CommandName(Shell& shell, int id) {
+  const int record = NameRecord(id);
+  if (record == 0) return "Command " + std::to_string(id);
+  std::string name = shell.lang().LangTextUtf8(record);
+  std::erase(name, '&');
+  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+  return name;
+}
+
+int ShowNotAvailable(Shell& shell, const std::string& what) {
+  shell.ui().MessageBox(shell.lang().LangTextUtf8(kInformationCaption),
+                        what + " is not available yet.", platform::Buttons::Ok,
+                        platform::Icon::Information);
+  return 0;
+}
+
+int NotAvailableYet(Shell& shell, int id, int) {
+  return ShowNotAvailable(shell, CommandName(shell, id));
+}
+
+int ExecuteCommand(Shell& shell, int id, int param) {
+  if (id > kLastCommand) return 0;
+  EditorState& s = shell.state();
+  s.menuJustOpened = false;
+  if (!IsBlockCommand(id)) s.blockMode = kBlockModeOff;
+  if (s.attributeView || s.labelTrace || s.textView || s.databasePick) EndTextModes(shell);
+  const CommandHandler* handler = shell.commands().Find(id);
+  return handler != nullptr ? (*handler)(shell, id, param) : 0;
+}
+
+}  // namespace editor

@@ -1,0 +1,223 @@
+#include "editor/shell/main_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <chrono>
+
+#include "editor/shell/keys.h"
+#include "editor/shell/modes.h"
+#include "editor/shell/shut_down.h"
+#include "model/symbols.h"
+#include "render/splash.h"
+
+namespace editor {
+namespace {
+
+constexpr const char* kInitialCaption = "Druvan Divuraz Rarozodi Version 6";
+constexpr int kConnectorTargetRecord = 453;
+constexpr int kConnectorGoToRecord = 454;
+constexpr int kOutsideGridRecord = 96;
+constexpr int kFallbackColumns = 10;
+
+std::string WithTrailingSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string chartArgument,
+                       SettingsHooks settings)
+    : ui_(ui),
+      dataFolder_(WithTrailingSlash(std::move(dataFolder))),
+      chartArgument_(std::move(chartArgument)),
+      settings_(std::move(settings)),
+      messages_(files_.catalog, files_.lang, ui_),
+      chart_(messages_),
+      chartWidget_(new gui::ChartWidget(chart_, state_.view, render_, font_, gui::ChartViewKind::Editor,
+                                   this)),
+      pointer_(*this, *chartWidget_),
+      mouse_(*this, *chartWidget_,
+             [this](int x, int y) { return ChooseContextMenuCommand(x, y); }) {
+  setWindowTitle(kInitialCaption);
+  setCentralWidget(chartWidget_);
+  chartWidget_->SetPointerHandler(&pointer_);
+  pointer_.SetNext(&mouse_);
+  ConnectTextDialogs(mouse_.hooks(), *this, textDialogs_, this);
+  chartWidget_->screenPaint().layers = this;
+  chartWidget_->setFocusPolicy(Qt::StrongFocus);
+  chartWidget_->installEventFilter(this);
+  chartWidget_->viewport()->installEventFilter(this);
+  connect(chartWidget_, &gui::ChartWidget::viewScrolled, this, [this](char axis) {
+    mouse_.ViewScrolled(axis);
+    if (ClampView()) chartWidget_->RepaintWindow();
+  });
+
+  startUpStatus_ = RunStartUp(*this);
+  if (startUpStatus_ < 0) {
+    // The close request of a failed start-up: nothing of the user's is written.
+    ShutDown(*this, settings_);
+    shutDown_ = true;
+    return;
+  }
+  chart_.measure = &measure_;
+  chartWidget_->SetConnectorTexts(
+      {lang().LangText(kConnectorTargetRecord), lang().LangText(kConnectorGoToRecord)});
+  chartWidget_->SetOutsideGridText(lang().LangText(kOutsideGridRecord));
+  ShowToolCursor();
+  chartWidget_->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::ClampView() {
+  render::ViewState& view = state_.view;
+  const render::ViewState before = view;
+  if (view.ColumnsAcross <= 0) {
+    view.ColumnsAcross = kFallbackColumns;
+    state_.zoomCommand = render::kZoomClose;
+  }
+  view.ViewOrigin.column =
+      std::min(view.ViewOrigin.column, model::kMaxAddColumn - view.ColumnsAcross);
+  view.ViewOrigin.row =
+      std::min(view.ViewOrigin.row, model::kMaxAddRow - static_cast<int>(view.ColumnsAcross * 0.5));
+  view.ViewOrigin.column = std::max(view.ViewOrigin.column, 1);
+  view.ViewOrigin.row = std::max(view.ViewOrigin.row, 1);
+  return view.ColumnsAcross != before.ColumnsAcross || view.ViewOrigin != before.ViewOrigin;
+}
+
+void MainWindow::RepaintChartArea() {
+  ClampView();
+  mouse_.ShowPendingPlacement();
+  chartWidget_->RepaintChartArea();
+}
+
+void MainWindow::RepaintWindow() {
+  ClampView();
+  mouse_.ShowPendingPlacement();
+  chartWidget_->RepaintWindow();
+}
+
+void MainWindow::RedrawToolBar() { chartWidget_->RedrawToolBar(); }
+
+void MainWindow::ShowStatus(const std::string& text) { chartWidget_->ShowStatus(text); }
+
+void MainWindow::ShowToolCursor() {
+  chartWidget_->viewport()->setCursor(cursors_.For(state_.currentTool));
+}
+
+void MainWindow::SetCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+void MainWindow::CheckZoomItem(int command) { menuActions_.CheckZoom(command); }
+
+void MainWindow::RequestClose() { close(); }
+
+void MainWindow::ShowAbout() {
+  ui_.MessageBox(state_.appTitle,
+                 "druvan6, the process chart editor\nDruvan Divuraz Chart, version 6",
+                 platform::Buttons::Ok, platform::Icon::Information);
+}
+
+void MainWindow::ClickAtPointer(char button) { chartWidget_->ClickAtPointer(button); }
+
+void MainWindow::MovePointerByCells(int columns, int rows) {
+  chartWidget_->MovePointerByCells(columns, rows);
+}
+
+void MainWindow::LoadCursors() { cursors_.Load(render_); }
+
+void MainWindow::InstallMenus() {
+  BuildMenus(
+      *menuBar(), lang(), state_.WorkDir, [this](int command) { ExecuteCommand(*this, command); },
+      [this] { UpdateMenuStates(*this, menuActions_); }, menuActions_);
+}
+
+int MainWindow::ChooseContextMenuCommand(int x, int y) {
+  std::unique_ptr<QMenu> menu(BuildContextMenu(this, lang()));
+  const QPoint at = chartWidget_->viewport()->mapToGlobal(QPoint(x, y));
+  return ItemCommand(menu->exec(at));
+}
+
+void MainWindow::DrawTitleBlock(render::Canvas&) {
+  // The printed title block on the screen belongs to printing, which draws it once it lands.
+}
+
+void MainWindow::DrawOverlays(render::Canvas& canvas) {
+  if (!state_.splashShown) return;
+  render::DrawSplash(canvas, font_, state_.view.clientWidth, state_.view.clientHeight);
+  state_.startTicks = std::chrono::steady_clock::now();
+}
+
+void MainWindow::HandleKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  const int key = event.key();
+  int character = 0;
+  if (modifiers & Qt::AltModifier) {
+    character = 0;  // Alt with a letter belongs to the menu bar
+  } else if ((modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+    character = key - Qt::Key_A + 1;
+  } else if (event.text().size() == 1 && event.text()[0].unicode() >= ' ' &&
+             event.text()[0].unicode() < 0x7F) {
+    character = event.text()[0].unicode();
+  }
+  KeyEvent(*this, key, modifiers & Qt::KeypadModifier, character);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) { HandleKey(*event); }
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    HandleKey(static_cast<const QKeyEvent&>(*event));
+    return true;
+  }
+  if (event->type() == QEvent::Leave && watched == chartWidget_->viewport() &&
+      startUpStatus_ > 0) {
+    pointer_.Left();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::EndPendingClicks() {
+  if (startUpStatus_ <= 0) return;
+  if (state_.editOperation.number != 0) {
+    state_.currentTool = state_.lastSymbolTool;
+    ShowToolCursor();
+    CancelModes(*this);
+    EndTextModes(*this);
+  }
+  state_.placement.step = 0;
+  state_.editOperation = {};
+  RedrawToolBar();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  EndPendingClicks();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    if (startUpStatus_ > 0) RedrawToolBar();
+  } else {
+    EndPendingClicks();
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!shutDown_ && !ShutDown(*this, settings_)) {
+    event->ignore();
+    return;
+  }
+  shutDown_ = true;
+  event->accept();
+  emit closed();
+}
+
+}  // namespace editor

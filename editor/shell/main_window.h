@@ -1,0 +1,123 @@
+#pragma once
+// The editor's main window: the menu bar built from the interface texts, the chart view with
+// its tool bar, status field and scroll bars, the caption, the keys, and the start-up and
+// shut-down around them.
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "editor/mouse/chart_mouse.h"
+#include "gui/chart_widget.h"
+#include "editor/shell/commands.h"
+#include "editor/shell/menu_bar.h"
+#include "editor/shell/settings_hooks.h"
+#include "editor/shell/shell_pointer.h"
+#include "editor/shell/start_up.h"
+#include "editor/text_dialogs/text_dialog.h"
+#include "editor/shell/tool_cursors.h"
+#include "platform/catalog_messages.h"
+#include "render/vector_text_measure.h"
+
+class QMenu;
+
+namespace editor {
+
+class MainWindow final : public QMainWindow,
+                         public StartUpHost,
+                         private render::ScreenLayers {
+  Q_OBJECT
+
+ public:
+  // Runs the start-up. `ui` shows the dialogs (the real ones, or scripted ones in tests) and
+  // must outlive the window; `dataFolder` holds the shipped data files; `chartArgument` is
+  // the command line's chart (StartUpChartArgument).
+  MainWindow(platform::Ui& ui, std::string dataFolder, std::string chartArgument,
+             SettingsHooks settings = {});
+  ~MainWindow() override;
+
+  // 1 after a complete start-up; negative when it failed and the program must end.
+  int startUpStatus() const { return startUpStatus_; }
+
+  gui::ChartWidget& chartWidget() { return *chartWidget_; }
+  // The shell's own pointer handling; mouse editing chains onto it with SetNext.
+  ShellPointer& pointer() { return pointer_; }
+  // Mouse editing; the features that own modes set their hooks on it.
+  ChartMouse& mouse() { return mouse_; }
+  // Shows the context menu at a client point of the chart view; the command chosen, 0 for
+  // none.
+  int ChooseContextMenuCommand(int x, int y);
+
+  // Shell
+  model::Chart& chart() override { return chart_; }
+  EditorState& state() override { return state_; }
+  const platform::LangTable& lang() const override { return files_.lang; }
+  platform::Ui& ui() override { return ui_; }
+  platform::Messages& messages() override { return messages_; }
+  CommandTable& commands() override { return commands_; }
+  void RepaintChartArea() override;
+  void RepaintWindow() override;
+  void RedrawToolBar() override;
+  void ShowStatus(const std::string& text) override;
+  void ShowToolCursor() override;
+  void SetCaption(const std::string& caption) override;
+  void CheckZoomItem(int command) override;
+  void RequestClose() override;
+  void ShowAbout() override;
+  void ClickAtPointer(char button) override;
+  void MovePointerByCells(int columns, int rows) override;
+
+  // StartUpHost
+  const std::string& commandLineChart() const override { return chartArgument_; }
+  const std::string& dataFolder() const override { return dataFolder_; }
+  platform::DataFiles& dataFiles() override { return files_; }
+  render::VectorFont& vectorFont() override { return font_; }
+  render::RenderState& renderState() override { return render_; }
+  SettingsHooks& settings() override { return settings_; }
+  void LoadCursors() override;
+  void InstallMenus() override;
+
+ signals:
+  // The shut-down ran to its end: the program's event loop ends.
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // ScreenLayers: the splash screen over the chart while it is shown.
+  void DrawTitleBlock(render::Canvas& canvas) override;
+  void DrawOverlays(render::Canvas& canvas) override;
+
+  void HandleKey(const QKeyEvent& event);
+  // A size change or the loss of the keyboard focus ends a pending placement and operation.
+  void EndPendingClicks();
+  // Keeps the view inside the grid before it is drawn; true when it had to move.
+  bool ClampView();
+
+  platform::Ui& ui_;
+  std::string dataFolder_;
+  std::string chartArgument_;
+  SettingsHooks settings_;
+  platform::DataFiles files_;
+  platform::CatalogMessages messages_;
+  model::Chart chart_;
+  EditorState state_;
+  render::RenderState render_;
+  render::VectorFont font_;
+  render::VectorTextMeasure measure_{font_};
+  CommandTable commands_ = DefaultCommandTable();
+  gui::ChartWidget* chartWidget_;
+  ShellPointer pointer_;
+  ChartMouse mouse_;
+  TextDialogSession textDialogs_;
+  ToolCursors cursors_;
+  MenuActions menuActions_;
+  int startUpStatus_ = 0;
+  bool shutDown_ = false;
+};
+
+}  // namespace editor

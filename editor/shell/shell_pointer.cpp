@@ -1,0 +1,130 @@
+#include "editor/shell/shell_pointer.h"
+
+#include <Qt>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "editor/shell/caption.h"
+#include "editor/shell/keys.h"
+#include "editor/shell/modes.h"
+#include "editor/shell/shell.h"
+#include "render/tool_bar.h"
+
+namespace editor {
+
+void ShellPointer::Pressed(const gui::ChartPress& press) {
+  EditorState& s = shell_.state();
+  if (press.button == 'L') {
+    if (s.menuJustOpened) {
+      s.menuJustOpened = false;
+      return;
+    }
+    if (s.splashShown) {
+      s.splashShown = false;
+      shell_.RepaintWindow();
+      return;
+    }
+    if (press.onToolBar) {
+      const int value = widget_.ToolBarPress(press.x, press.y);
+      if (value > 0) SelectToolBarTool(value - 1);
+      return;
+    }
+    if (s.zoomPending) {
+      if (press.cell) ZoomAt(*press.cell);
+      return;
+    }
+  }
+  if (next_ != nullptr) next_->Pressed(press);
+}
+
+void ShellPointer::Released(int x, int y, char button) {
+  if (button == 'L' && y <= render::kToolBarHeight) {
+    int released = 0;
+    widget_.ToolBarRelease(x, y, released);
+    return;
+  }
+  if (next_ != nullptr) next_->Released(x, y, button);
+}
+
+void ShellPointer::Moved(int x, int y, bool leftButtonDown) {
+  EditorState& s = shell_.state();
+  if (!moved_) {
+    moved_ = true;
+    UpdateTitleAlt(shell_);
+  }
+  if (s.splashShown &&
+      std::chrono::steady_clock::now() - s.startTicks >= std::chrono::seconds(kSplashSeconds)) {
+    s.splashShown = false;
+    shell_.RepaintWindow();
+  }
+  TrackHover(x, y);
+  if (next_ != nullptr) next_->Moved(x, y, leftButtonDown);
+}
+
+void ShellPointer::Left() {
+  hover_ = {};
+  if (!widget_.statusField().text.empty()) shell_.ShowStatus({});
+}
+
+void ShellPointer::SelectToolBarTool(int tool) {
+  EditorState& s = shell_.state();
+  if (s.placement.step != 0 || s.editOperation.number != 0 || s.textMoving) {
+    shell_.RepaintChartArea();
+  }
+  CancelModes(shell_);
+  switch (tool) {
+    case kToolPointer:
+    case kToolGoToConnector: s.currentTool = static_cast<ToolId>(tool); break;
+    case kToolTextMoving: PressKey(shell_, Qt::Key_F4); return;
+    case kToolAttributeView: PressKey(shell_, Qt::Key_F11); return;
+    default:
+      s.currentTool = s.lastSymbolTool = s.placementTool = static_cast<ToolId>(tool);
+      break;
+  }
+  shell_.ShowToolCursor();
+}
+
+// A pending zoom takes the pressed cell as its centre.
+void ShellPointer::ZoomAt(const render::CellPoint& cell) {
+  EditorState& s = shell_.state();
+  render::ViewState& view = s.view;
+  s.zoomPending = false;
+  s.zoomCommand = s.pendingZoomCommand;
+  view.ColumnsAcross = s.pendingZoomColumns;
+  render::SetZoom(view, view.ColumnsAcross);
+  view.ViewOrigin.column = std::max(cell.column - view.ColumnsAcross / 2, 1);
+  view.ViewOrigin.row =
+      std::max(cell.row - static_cast<int>(std::floor(kZoomCentreRowShare * view.ColumnsAcross)),
+               1);
+  const bool pathSelection = s.playscriptSelectionMode != 0;
+  s.currentTool = pathSelection ? kToolPathZoomTarget : s.lastSymbolTool;
+  if (!pathSelection) CancelModes(shell_);
+  render::UpdateScrollBars(view, shell_.chart());
+  shell_.CheckZoomItem(s.zoomCommand);
+  shell_.ShowToolCursor();
+  shell_.RepaintWindow();
+}
+
+void ShellPointer::TrackHover(int x, int y) {
+  int button = 0;
+  switch (TrackToolBarHover(hover_, x, y, button)) {
+    case HoverEffect::None: break;
+    case HoverEffect::ClearStatus:
+      if (!widget_.statusField().text.empty()) shell_.ShowStatus({});
+      break;
+    case HoverEffect::ShowText: {
+      const std::string text = ToolBarHoverText(shell_.lang(), button);
+      if (widget_.statusField().text != text) shell_.ShowStatus(text);
+      break;
+    }
+    case HoverEffect::ClearAndRelease:
+      if (!widget_.statusField().text.empty()) shell_.ShowStatus({});
+      for (int b = 0; b < render::kToolButtons; ++b) {
+        if (widget_.toolBar().pressed[static_cast<std::size_t>(b)]) widget_.ReleaseToolButton(b);
+      }
+      break;
+  }
+}
+
+}  // namespace editor

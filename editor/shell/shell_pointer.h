@@ -1,0 +1,41 @@
+#pragma once
+// The pointer in the chart view as far as the shell answers it itself: the press right after
+// a menu opened, the splash screen, the tool bar, a pending zoom's centre, the hover texts
+// of the tool bar and the caption at the first movement. Everything else goes on to the
+// next handler (mouse editing).
+#include "gui/chart_widget.h"
+#include "editor/shell/tool_bar_hover.h"
+
+namespace editor {
+
+class Shell;
+
+inline constexpr double kZoomCentreRowShare = 0.32;
+inline constexpr int kSplashSeconds = 2;
+
+class ShellPointer final : public gui::ChartPointerHandler {
+ public:
+  ShellPointer(Shell& shell, gui::ChartWidget& widget) : shell_(shell), widget_(widget) {}
+
+  void SetNext(gui::ChartPointerHandler* next) { next_ = next; }
+
+  void Pressed(const gui::ChartPress& press) override;
+  void Released(int x, int y, char button) override;
+  void Moved(int x, int y, bool leftButtonDown) override;
+  // The pointer left the chart view (for the frame, the caption or another window): the
+  // status field is cleared and the tracked button forgotten.
+  void Left();
+
+ private:
+  void SelectToolBarTool(int tool);
+  void ZoomAt(const render::CellPoint& cell);
+  void TrackHover(int x, int y);
+
+  Shell& shell_;
+  gui::ChartWidget& widget_;
+  gui::ChartPointerHandler* next_ = nullptr;
+  ToolBarHover hover_;
+  bool moved_ = false;  // the first movement after start-up sets the caption's other form
+};
+
+}  // namespace editor

@@ -1,0 +1,93 @@
+#include "editor/shell/tool_cursors.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <utility>
+
+#include "editor/shell/editor_state.h"
+#include "platform/qt/qt_surface.h"
+#include "render/canvas.h"
+#include "render/render_state.h"
+#include "render/tool_bar.h"
+#include "render/tool_pictures.h"
+
+namespace editor {
+namespace {
+
+constexpr int kCursorSize = 32;
+constexpr int kHotSpot = 5;
+constexpr int kPictureLeft = 11;
+
+int ButtonOf(int tool) {
+  for (int b = 0; b < render::kToolButtons; ++b) {
+    if (render::ButtonTool(b) == tool) return b;
+  }
+  return -1;
+}
+
+// The system shape of a mode tool.
+Qt::CursorShape ModeShape(int tool) {
+  switch (tool) {
+    case kToolZoomTarget:
+    case kToolPathZoomTarget:
+    case kToolBlockSelect:
+    case kToolColourBySymbol:
+    case kToolColourBySegment:
+    case kToolColourByItem: return Qt::CrossCursor;
+    case kToolRowColumnBase + 1:
+    case kToolRowColumnBase + 3: return Qt::SplitVCursor;  // rows
+    case kToolRowColumnBase + 2:
+    case kToolRowColumnBase + 4: return Qt::SplitHCursor;  // columns
+    case kToolMoveSegment: return Qt::SizeHorCursor;
+    case kToolPastePlacement: return Qt::DragCopyCursor;
+    case kToolLabelTrace:
+    case kToolTextView: return Qt::WhatsThisCursor;
+    case kToolInsertItem:
+    case kToolDeleteItem:
+    case kToolDeleteSegment:
+    case kToolDatabasePick: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+QCursor PictureCursor(int button, render::RenderState& state) {
+  QImage image(kCursorSize, kCursorSize, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    const int size = render::kToolPictureSize;
+    painter.fillRect(kPictureLeft, kPictureLeft, size, size, Qt::white);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(kPictureLeft, kPictureLeft, size - 1, size - 1);
+    {
+      platform::QtSurface surface(painter, false, &image);
+      render::Canvas canvas(surface, state);
+      render::DrawToolPicture(canvas, button, kPictureLeft, kPictureLeft);
+    }
+    // The hot spot: a black cross with a white edge, visible on either background.
+    for (const auto& [colour, width] : {std::pair{Qt::white, 3}, std::pair{Qt::black, 1}}) {
+      painter.setPen(QPen(colour, width));
+      painter.drawLine(0, kHotSpot, 2 * kHotSpot, kHotSpot);
+      painter.drawLine(kHotSpot, 0, kHotSpot, 2 * kHotSpot);
+    }
+  }
+  return QCursor(QPixmap::fromImage(image), kHotSpot, kHotSpot);
+}
+
+}  // namespace
+
+void ToolCursors::Load(render::RenderState& state) {
+  cursors_.clear();
+  for (int tool = 0; tool < kToolCount; ++tool) {
+    const int button = ButtonOf(tool);
+    cursors_.push_back(button >= 0 ? PictureCursor(button, state) : QCursor(ModeShape(tool)));
+  }
+}
+
+QCursor ToolCursors::For(int tool) const {
+  if (tool < 0 || tool >= static_cast<int>(cursors_.size())) return QCursor(Qt::ArrowCursor);
+  return cursors_[static_cast<std::size_t>(tool)];
+}
+
+}  // namespace editor

@@ -1,0 +1,20 @@
+#pragma once
+// How far the chart reaches: its last column and last row, for the End key, printing and the
+// summary chart.
+
+namespace model {
+
+struct Chart;
+
+struct ChartExtent {
+  int lastColumn = 10;
+  int lastRow = 5;
+};
+
+// The last column is the greatest of the last icon's column, the last line's first column
+// + 1 and the last row element's or bracket's column + 2, at least 10; the last row the
+// greatest row of the icons, of both rows of every line (only the first of a horizontal
+// line), of every row element and of every bracket's bottom row, at least 5.
+ChartExtent ComputeChartExtent(const Chart& chart);
+
+}  // namespace model
