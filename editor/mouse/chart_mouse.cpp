@@ -1,5 +1,6 @@
 #include "editor/mouse/chart_mouse.h"
 
+#include "editor/mouse/edit_operation.h"
 #include "editor/shell/shell.h"
 #include "model/kind_roles.h"
 
@@ -27,6 +28,10 @@ void ChartMouse::Pressed(const gui::ChartPress& press) {
   ShowPendingPlacement();
 }
 
+void ChartMouse::RegisterCommands(CommandTable& table) {
+  RegisterEditOperationCommands(table, *this);
+}
+
 void ChartMouse::ViewScrolled(char axis) {
   engine_.ViewScrolled(axis);
   ShowPendingPlacement();
@@ -42,14 +47,6 @@ void ChartMouse::ShowPendingPlacement() {
   shown.kind = kind;
   shown.first = {s.placement.startColumn, s.placement.startRow};
   if (s.placement.step == 2) shown.secondRow = s.placement.secondRow;
-}
-
-void ChartMouse::Released(int x, int y, char button) {
-  if (button == 'L') engine_.LeftButtonUp(x, y);
-}
-
-void ChartMouse::Moved(int x, int y, bool leftButtonDown) {
-  engine_.PointerMoved(x, y, leftButtonDown);
 }
 
 void ChartMouse::ShowPreview(const Preview& preview) {

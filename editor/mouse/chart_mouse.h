@@ -1,16 +1,16 @@
 #pragma once
-// Mouse editing in the chart view: takes the view's presses, releases, movements and scrolls
-// to the mouse engine, and shows what the engine reports on the view.
+// Mouse editing in the chart view: takes the view's presses and scrolls to the mouse engine,
+// and shows what the engine reports on the view.
 #include <functional>
 
 #include "gui/chart_widget.h"
 #include "editor/mouse/edit_display.h"
-#include "editor/shell/mode_hooks.h"
 #include "editor/mouse/mouse_engine.h"
 
 namespace editor {
 
 class Shell;
+class CommandTable;
 
 class ChartMouse final : public gui::ChartPointerHandler, public EditDisplay {
  public:
@@ -20,10 +20,12 @@ class ChartMouse final : public gui::ChartPointerHandler, public EditDisplay {
       : shell_(shell),
         widget_(widget),
         chooseContextMenu_(std::move(chooseContextMenu)),
-        engine_(shell, *this, hooks_) {}
+        engine_(shell, *this) {}
 
-  // The features that own modes set their hooks here.
-  ModeHooks& hooks() { return hooks_; }
+  // Gives a tool that places nothing its press (MouseEngine::SetToolPress).
+  void SetToolPress(ToolId tool, ToolPress press) { engine_.SetToolPress(tool, std::move(press)); }
+  // The edit menu's operations show their guides on this view.
+  void RegisterCommands(CommandTable& table);
   void ViewScrolled(char axis);
   // Tells the view's painter which line or bracket placement is pending, so that a repaint
   // keeps its start mark; the shell calls it before it repaints.
@@ -31,8 +33,9 @@ class ChartMouse final : public gui::ChartPointerHandler, public EditDisplay {
 
   // gui::ChartPointerHandler
   void Pressed(const gui::ChartPress& press) override;
-  void Released(int x, int y, char button) override;
-  void Moved(int x, int y, bool leftButtonDown) override;
+  // Nothing of mouse editing follows a release or a movement yet.
+  void Released(int, int, char) override {}
+  void Moved(int, int, bool) override {}
 
   // EditDisplay
   void ShowPreview(const Preview& preview) override;
@@ -44,7 +47,6 @@ class ChartMouse final : public gui::ChartPointerHandler, public EditDisplay {
   Shell& shell_;
   gui::ChartWidget& widget_;
   std::function<int(int, int)> chooseContextMenu_;
-  ModeHooks hooks_;
   MouseEngine engine_;
 };
 

@@ -5,7 +5,7 @@
 // context menu and runs the command chosen.
 #include <optional>
 
-#include "editor/mouse/click_cell.h"
+#include "editor/shell/click_cell.h"
 #include "editor/mouse/edit_display.h"
 
 namespace editor {

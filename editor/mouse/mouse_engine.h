@@ -1,48 +1,47 @@
 #pragma once
-// The mouse editing engine: routes each press in the chart area to the mode that owns it and
-// carries out the drawing click, the edit operations and the right button. It takes presses
-// as points with their grid cells, so it runs without a window; what it changes it reports
-// to the shell and the display. The shell answers the press right after a menu opened, the
-// splash screen, the tool bar and a pending zoom before a press reaches it.
-#include "editor/mouse/click_cell.h"
+// The mouse editing engine: hands each press in the chart area to the active mode, or else to
+// the current tool: the press a feature gave its tool, or the drawing click of a symbol tool.
+// It also takes the right button. It takes presses as points with their grid cells, so it
+// runs without a window; what it changes it reports to the shell and the display. The shell
+// answers the press right after a menu opened, the splash screen and the tool bar before a
+// press reaches it.
+#include <functional>
+#include <map>
+#include <optional>
+
 #include "editor/mouse/edit_display.h"
-#include "editor/shell/mode_hooks.h"
-#include "model/segments.h"
+#include "editor/shell/click_cell.h"
+#include "editor/shell/tool_id.h"
 
 namespace editor {
 
 class Shell;
 
+// What a tool that places nothing does with a press: `hit` is the symbol at the pressed cell
+// as the tool finds it (none for an empty cell), found with the between-columns flag cleared.
+using ToolPress =
+    std::function<void(const std::optional<model::CellHit>& hit, const ClickCell& click)>;
+
 class MouseEngine {
  public:
-  MouseEngine(Shell& shell, EditDisplay& display, const ModeHooks& hooks)
-      : shell_(shell), display_(display), hooks_(hooks) {}
+  MouseEngine(Shell& shell, EditDisplay& display) : shell_(shell), display_(display) {}
+
+  // Gives a tool that places nothing (the pointer, the go-to-connector tool) its press.
+  void SetToolPress(ToolId tool, ToolPress press) { toolPresses_[tool] = std::move(press); }
 
   void LeftButtonDown(const PointerPress& press);
   void RightButtonDown(const PointerPress& press);
-  void LeftButtonUp(int x, int y);
-  void PointerMoved(int x, int y, bool leftButtonDown);
   // The view moved along 'H' or 'V'. A horizontal scroll abandons a pending placement, a
-  // vertical one keeps it; either ends a pending edit operation.
+  // vertical one keeps it; either ends a mode that ends when the view changes.
   void ViewScrolled(char axis);
 
  private:
-  void EditOperationClick(const PointerPress& press);
-  void BlockClick(const PointerPress& press);
-  void PointerToolClick(const ClickCell& click);
-  void TextMovingClick(const PointerPress& press);
-  void AttributeViewClick(const ClickCell& click);
-  void GoToConnectorClick(const ClickCell& click);
+  void ToolClick(const ToolPress& press, const ClickCell& click);
   void DrawingClick(const ClickCell& click);
-  // The cell of a press that needs one; without it the status field says the point lies
-  // outside the usable grid.
-  const ClickCell* CellOf(const PointerPress& press);
 
   Shell& shell_;
   EditDisplay& display_;
-  const ModeHooks& hooks_;
-  model::PathSegment pickedSegment_;  // the first click of a segment move
-  bool draggingOverviewFrame_ = false;
+  std::map<ToolId, ToolPress> toolPresses_;
 };
 
 }  // namespace editor

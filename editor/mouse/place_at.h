@@ -3,7 +3,7 @@
 // clicks or a bracket with three, lifting a symbol to move it, and deleting an element by
 // clicking it again with its own tool. Every change goes through the model's add and remove
 // operations, which journal it for Undo.
-#include "editor/mouse/click_cell.h"
+#include "editor/shell/click_cell.h"
 #include "editor/mouse/edit_display.h"
 #include "editor/shell/editor_state.h"
 

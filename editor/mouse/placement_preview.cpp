@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "editor/mouse/click_cell.h"
+#include "editor/shell/click_cell.h"
 
 namespace editor {
 namespace {

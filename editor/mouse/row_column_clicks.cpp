@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "editor/mouse/edit_operation.h"
 #include "editor/shell/shell.h"
 #include "model/edit_ops.h"
 #include "model/kind_roles.h"
@@ -49,13 +50,12 @@ void DeleteRowsAsked(Shell& shell, int first, int second) {
   DeleteRows(chart, first, second);
 }
 
-void DeleteColumnsAsked(Shell& shell, const ModeHooks& hooks, int first, int second) {
+void DeleteColumnsAsked(Shell& shell, int first, int second) {
   Chart& chart = shell.chart();
   if (ColumnDeletionReachesTitleBlock(chart, first, second)) {
     shell.messages().ShowMessage(kTitleBlockMessage, 'E');
     return;
   }
-  if (hooks.checkColumnsEmpty && !hooks.checkColumnsEmpty(first, second)) return;
   DeleteColumns(chart, first, second);
 }
 
@@ -121,10 +121,9 @@ int CountSymbolsOnRows(const Chart& chart, int first, int second) {
   return count;
 }
 
-bool RowColumnClick(Shell& shell, EditDisplay& display, const ModeHooks& hooks,
+bool RowColumnClick(Shell& shell, EditDisplay& display, EditOperation& op,
                     const ClickCell& click) {
-  EditorState& s = shell.state();
-  EditOperation& op = s.editOperation;
+  const EditorState& s = shell.state();
   const bool rows = IsRowOperation(op.number);
   const int boundary = rows ? RowBoundary(click) : ColumnBoundary(click);
   display.ShowPreview(rows ? RowBoundaryGuide(s.view, boundary)
@@ -143,10 +142,9 @@ bool RowColumnClick(Shell& shell, EditDisplay& display, const ModeHooks& hooks,
     case kInsertRows: InsertRows(chart, first, second); break;
     case kInsertColumns: InsertColumns(chart, first, second); break;
     case kDeleteRows: DeleteRowsAsked(shell, first, second); break;
-    case kDeleteColumns: DeleteColumnsAsked(shell, hooks, first, second); break;
+    case kDeleteColumns: DeleteColumnsAsked(shell, first, second); break;
     default: break;
   }
-  op = {};
   return true;
 }
 

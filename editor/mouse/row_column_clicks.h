@@ -2,9 +2,8 @@
 // Edit operations 1 to 4 (insert rows, insert columns, delete rows, delete columns): each
 // click chooses the grid boundary nearest the pointer; the second click carries the
 // operation out between the two boundaries.
-#include "editor/mouse/click_cell.h"
+#include "editor/shell/click_cell.h"
 #include "editor/mouse/edit_display.h"
-#include "editor/shell/mode_hooks.h"
 
 namespace model {
 struct Chart;
@@ -13,10 +12,11 @@ struct Chart;
 namespace editor {
 
 class Shell;
+struct EditOperation;
 
-// One click of the pending row or column operation. Returns true when the operation ended
-// (the second click), whether it changed the chart or was refused.
-bool RowColumnClick(Shell& shell, EditDisplay& display, const ModeHooks& hooks,
+// One click of the row or column operation `op` (1 to 4). Returns true when the operation
+// ended (the second click), whether it changed the chart or was refused.
+bool RowColumnClick(Shell& shell, EditDisplay& display, EditOperation& op,
                     const ClickCell& click);
 
 // The boundary after which the click lies: the row or column before the clicked one when the

@@ -9,6 +9,7 @@
 #include "editor/shell/keys.h"
 #include "editor/shell/menu_layout.h"
 #include "editor/shell/modes.h"
+#include "editor/shell/zoom.h"
 #include "editor/files/open_commands.h"
 #include "editor/files/save_commands.h"
 #include "editor/files/save_question.h"
@@ -36,10 +37,6 @@ int NameRecord(int id) {
     if (command == id) return record;
   }
   return 0;
-}
-
-bool IsBlockCommand(int id) {
-  return id == kCmdCutBlock || id == kCmdCopyBlock || id == kCmdPasteBlock;
 }
 
 // Recent chart n = id - kCmdRecentFirst: opens line n of the prepared recent list.
@@ -73,7 +70,6 @@ int NewChart(Shell& shell, int, int) {
   render::SetZoom(s.view, kNewChartColumns);
   s.zoomCommand = kCmdZoomNear;
   shell.CheckZoomItem(s.zoomCommand);
-  s.zoomPending = false;
   shell.RepaintWindow();
   if (shell.commands().Available(kCmdSummaryKey)) ExecuteCommand(shell, kCmdSummaryKey);
   UpdateTitle(shell);
@@ -83,56 +79,6 @@ int NewChart(Shell& shell, int, int) {
 
 int Exit(Shell& shell, int, int) {
   shell.RequestClose();
-  return 1;
-}
-
-// Zoom commands pick their centre with the next click; Show All takes effect at once.
-int Zoom(Shell& shell, int id, int) {
-  EditorState& s = shell.state();
-  model::Chart& chart = shell.chart();
-  s.zoomCommand = id;
-  shell.CheckZoomItem(id);
-  const std::string status(render::ZoomStatusText(id));
-  if (id == kCmdShowAll) {
-    render::ApplyZoomCommand(s.view, chart, id, s.userZoomColumns);
-    shell.RepaintWindow();  // clears the status field: the status comes after it
-    shell.ShowStatus(status);
-    return 1;
-  }
-  s.pendingZoomCommand = id;
-  s.pendingZoomColumns = render::ZoomColumns(id, s.userZoomColumns, chart.ScrollColumns);
-  s.zoomPending = true;
-  if (s.currentTool < kFirstModeTool) s.lastSymbolTool = s.currentTool;
-  s.currentTool = kToolZoomTarget;
-  s.placement.step = 0;
-  s.editOperation = {};
-  s.blockMode = kBlockModeOff;
-  s.pastePreviewShown = false;
-  shell.ShowToolCursor();
-  shell.ShowStatus(status);
-  return 1;
-}
-
-// The edit menu's operations wait for their clicks with the operation's own tool.
-int StartEditOperation(Shell& shell, int id, int) {
-  static constexpr std::pair<int, std::pair<int, ToolId>> kOperations[] = {
-      {kCmdInsertRows, {1, static_cast<ToolId>(kToolRowColumnBase + 1)}},
-      {kCmdInsertColumns, {2, static_cast<ToolId>(kToolRowColumnBase + 2)}},
-      {kCmdDeleteRows, {3, static_cast<ToolId>(kToolRowColumnBase + 3)}},
-      {kCmdDeleteColumns, {4, static_cast<ToolId>(kToolRowColumnBase + 4)}},
-      {kCmdMoveSegment, {5, kToolMoveSegment}},
-      {kCmdInsertItem, {6, kToolInsertItem}},
-      {kCmdDeleteItem, {7, kToolDeleteItem}},
-      {kCmdDeleteSegment, {8, kToolDeleteSegment}},
-  };
-  const auto* found = std::find_if(std::begin(kOperations), std::end(kOperations),
-                                   [id](const auto& entry) { return entry.first == id; });
-  if (found == std::end(kOperations)) return 0;
-  CancelModes(shell);
-  EditorState& s = shell.state();
-  s.editOperation.number = found->second.first;
-  s.currentTool = found->second.second;
-  shell.ShowToolCursor();
   return 1;
 }
 
@@ -233,10 +179,6 @@ CommandTable DefaultCommandTable() {
                  kCmdShowAll, kCmdZoomUser}) {
     table.Set(id, Zoom);
   }
-  for (int id : {kCmdInsertRows, kCmdInsertColumns, kCmdDeleteRows, kCmdDeleteColumns,
-                 kCmdMoveSegment, kCmdInsertItem, kCmdDeleteItem, kCmdDeleteSegment}) {
-    table.Set(id, StartEditOperation);
-  }
   table.Set(kCmdUndo, Undo);
   table.Set(kCmdRedo, Redo);
   table.Set(kCmdRefresh, Refresh);
@@ -271,10 +213,7 @@ int NotAvailableYet(Shell& shell, int id, int) {
 
 int ExecuteCommand(Shell& shell, int id, int param) {
   if (id > kLastCommand) return 0;
-  EditorState& s = shell.state();
-  s.menuJustOpened = false;
-  if (!IsBlockCommand(id)) s.blockMode = kBlockModeOff;
-  if (s.attributeView || s.labelTrace || s.textView || s.databasePick) EndTextModes(shell);
+  shell.state().menuJustOpened = false;
   const CommandHandler* handler = shell.commands().Find(id);
   return handler != nullptr ? (*handler)(shell, id, param) : 0;
 }

@@ -42,9 +42,8 @@ int ShowNotAvailable(Shell& shell, const std::string& what);
 // How a command is named to the user: its menu text without the access mark and dots.
 std::string CommandName(Shell& shell, int id);
 
-// Runs a command as if it were chosen from a menu: clears menuJustOpened, ends the block mode
-// (except for cut, copy and paste) and the text modes, then runs the command's handler.
-// Ids above kLastCommand, and ids without a handler, are ignored (0).
+// Runs a command as if it were chosen from a menu: clears menuJustOpened, then runs the
+// command's handler. Ids above kLastCommand, and ids without a handler, are ignored (0).
 int ExecuteCommand(Shell& shell, int id, int param = 0);
 
 }  // namespace editor

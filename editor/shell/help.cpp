@@ -24,17 +24,8 @@ int PlacementContext(int tool) {
 }  // namespace
 
 int HelpContext(const EditorState& s) {
-  if (s.dataSelectionMode) return 200;
-  if (s.playscriptSelectionMode == 1) return 205;
-  if (s.playscriptSelectionMode == 2) return 206;
-  if (s.attributeView) return 210;
+  if (const auto mode = s.mode.get()) return mode->helpContext();
   if (s.currentTool == kToolGoToConnector) return 215;
-  if (s.editOperation.number != 0) return 220 + s.editOperation.number;
-  if (s.blockMode != kBlockModeOff) return 230;
-  if (s.labelTrace) return 240;
-  if (s.textView) return 245;
-  if (s.zoomPending) return 250;
-  if (s.textMoving) return 255;
   if (s.currentTool == kToolPointer) return 260;
   if (s.placement.step == 0) return 2;
   return PlacementContext(s.placementTool);

@@ -188,7 +188,6 @@ void SelectTool(EditorState& s, ToolId tool) {
 // second tool when the first is the current one.
 void Letter(Shell& shell, char letter) {
   EditorState& s = shell.state();
-  if (letter != 'N' && s.attributeView) EndTextModes(shell);
   CancelModes(shell);
   const std::string_view symbolLetters = kToolLetters.substr(0, kSymbolToolPlaces);
   const std::size_t place = symbolLetters.find(letter);

@@ -46,7 +46,11 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   setCentralWidget(chartWidget_);
   chartWidget_->SetPointerHandler(&pointer_);
   pointer_.SetNext(&mouse_);
-  ConnectTextDialogs(mouse_.hooks(), *this, textDialogs_, this);
+  mouse_.RegisterCommands(commands_);
+  mouse_.SetToolPress(kToolPointer,
+                      [this](const std::optional<model::CellHit>& hit, const ClickCell&) {
+                        if (hit) OpenPressedSymbolTexts(*this, textDialogs_, this, hit->kind, hit->slot);
+                      });
   chartWidget_->screenPaint().layers = this;
   chartWidget_->setFocusPolicy(Qt::StrongFocus);
   chartWidget_->installEventFilter(this);
@@ -184,14 +188,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::EndPendingClicks() {
   if (startUpStatus_ <= 0) return;
-  if (state_.editOperation.number != 0) {
-    state_.currentTool = state_.lastSymbolTool;
-    ShowToolCursor();
+  if (const auto mode = state_.mode.get(); mode && mode->endsWhenViewChanges()) {
     CancelModes(*this);
-    EndTextModes(*this);
   }
   state_.placement.step = 0;
-  state_.editOperation = {};
   RedrawToolBar();
 }
 

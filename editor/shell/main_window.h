@@ -41,7 +41,7 @@ class MainWindow final : public QMainWindow,
   gui::ChartWidget& chartWidget() { return *chartWidget_; }
   // The shell's own pointer handling; mouse editing chains onto it with SetNext.
   ShellPointer& pointer() { return pointer_; }
-  // Mouse editing; the features that own modes set their hooks on it.
+  // Mouse editing; a feature gives its tool a press there (ChartMouse::SetToolPress).
   ChartMouse& mouse() { return mouse_; }
   // Shows the context menu at a client point of the chart view; the command chosen, 0 for
   // none.

@@ -106,10 +106,10 @@ void UpdateMenuStates(Shell& shell, MenuActions& actions) {
   const auto enable = [&actions](int command, bool on) {
     if (QAction* action = actions.Find(command)) action->setEnabled(on);
   };
-  const bool blockSelected = s.blockState == kBlockSelected;
+  // Cut and copy need a selected block, and there is no block selection yet.
+  enable(kCmdCutBlock, false);
+  enable(kCmdCopyBlock, false);
   std::error_code error;
-  enable(kCmdCutBlock, blockSelected);
-  enable(kCmdCopyBlock, blockSelected);
   enable(kCmdUndo, shell.chart().journal.JournalCount > 0);
   enable(kCmdPasteBlock,
          std::filesystem::exists(std::filesystem::path(s.WorkDir) / "paste6.icn", error));

@@ -1,9 +1,7 @@
 #include "editor/shell/shell_pointer.h"
 
 #include <Qt>
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 
 #include "editor/shell/caption.h"
 #include "editor/shell/keys.h"
@@ -28,10 +26,6 @@ void ShellPointer::Pressed(const gui::ChartPress& press) {
     if (press.onToolBar) {
       const int value = widget_.ToolBarPress(press.x, press.y);
       if (value > 0) SelectToolBarTool(value - 1);
-      return;
-    }
-    if (s.zoomPending) {
-      if (press.cell) ZoomAt(*press.cell);
       return;
     }
   }
@@ -69,9 +63,6 @@ void ShellPointer::Left() {
 
 void ShellPointer::SelectToolBarTool(int tool) {
   EditorState& s = shell_.state();
-  if (s.placement.step != 0 || s.editOperation.number != 0 || s.textMoving) {
-    shell_.RepaintChartArea();
-  }
   CancelModes(shell_);
   switch (tool) {
     case kToolPointer:
@@ -83,27 +74,6 @@ void ShellPointer::SelectToolBarTool(int tool) {
       break;
   }
   shell_.ShowToolCursor();
-}
-
-// A pending zoom takes the pressed cell as its centre.
-void ShellPointer::ZoomAt(const render::CellPoint& cell) {
-  EditorState& s = shell_.state();
-  render::ViewState& view = s.view;
-  s.zoomPending = false;
-  s.zoomCommand = s.pendingZoomCommand;
-  view.ColumnsAcross = s.pendingZoomColumns;
-  render::SetZoom(view, view.ColumnsAcross);
-  view.ViewOrigin.column = std::max(cell.column - view.ColumnsAcross / 2, 1);
-  view.ViewOrigin.row =
-      std::max(cell.row - static_cast<int>(std::floor(kZoomCentreRowShare * view.ColumnsAcross)),
-               1);
-  const bool pathSelection = s.playscriptSelectionMode != 0;
-  s.currentTool = pathSelection ? kToolPathZoomTarget : s.lastSymbolTool;
-  if (!pathSelection) CancelModes(shell_);
-  render::UpdateScrollBars(view, shell_.chart());
-  shell_.CheckZoomItem(s.zoomCommand);
-  shell_.ShowToolCursor();
-  shell_.RepaintWindow();
 }
 
 void ShellPointer::TrackHover(int x, int y) {

@@ -1,7 +1,7 @@
 #pragma once
 // The pointer in the chart view as far as the shell answers it itself: the press right after
-// a menu opened, the splash screen, the tool bar, a pending zoom's centre, the hover texts
-// of the tool bar and the caption at the first movement. Everything else goes on to the
+// a menu opened, the splash screen, the tool bar, the hover texts of the tool bar and the
+// caption at the first movement. Everything else goes on to the
 // next handler (mouse editing).
 #include "gui/chart_widget.h"
 #include "editor/shell/tool_bar_hover.h"
@@ -10,7 +10,6 @@ namespace editor {
 
 class Shell;
 
-inline constexpr double kZoomCentreRowShare = 0.32;
 inline constexpr int kSplashSeconds = 2;
 
 class ShellPointer final : public gui::ChartPointerHandler {
@@ -28,7 +27,6 @@ class ShellPointer final : public gui::ChartPointerHandler {
 
  private:
   void SelectToolBarTool(int tool);
-  void ZoomAt(const render::CellPoint& cell);
   void TrackHover(int x, int y);
 
   Shell& shell_;

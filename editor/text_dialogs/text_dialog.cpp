@@ -2,7 +2,6 @@
 
 #include "editor/text_dialogs/free_form_text.h"
 #include "editor/text_dialogs/free_form_text_dialog.h"
-#include "editor/shell/mode_hooks.h"
 #include "editor/shell/shell.h"
 #include "editor/text_dialogs/structured_text_dialog.h"
 #include "editor/text_dialogs/text_dialog_parts.h"
@@ -92,13 +91,11 @@ int OpenSymbolTextDialog(TextDialogContext& context, int kind, int slot, bool st
                                           : OpenFreeFormTextDialog(context, kind, slot);
 }
 
-void ConnectTextDialogs(ModeHooks& hooks, Shell& shell, TextDialogSession& session,
-                        QWidget* parent) {
-  hooks.openTextDialog = [&shell, &session, parent](int kind, int slot) {
-    TextDialogContext context = TextDialogContextFor(shell, session, parent);
-    // The structured form until the settings offer the choice of form.
-    if (OpenSymbolTextDialog(context, kind, slot, true) == 1) shell.RepaintChartArea();
-  };
+void OpenPressedSymbolTexts(Shell& shell, TextDialogSession& session, QWidget* parent, int kind,
+                            int slot) {
+  TextDialogContext context = TextDialogContextFor(shell, session, parent);
+  // The structured form until the settings offer the choice of form.
+  if (OpenSymbolTextDialog(context, kind, slot, true) == 1) shell.RepaintChartArea();
 }
 
 }  // namespace editor

@@ -19,7 +19,6 @@ namespace editor {
 
 class Shell;
 struct DialogLineGroup;
-struct ModeHooks;
 
 // Where the last text dialog was when it closed; the next one opens there.
 struct DialogPos {
@@ -65,9 +64,9 @@ int OpenFreeFormTextDialog(TextDialogContext& context, int kind, int slot);
 // form); free texts always get the structured form.
 int OpenSymbolTextDialog(TextDialogContext& context, int kind, int slot, bool structured);
 
-// Lets the pointer tool's click on a symbol open its text dialog, and repaints the chart once
-// it closes. `session` and `parent` must outlive the hooks.
-void ConnectTextDialogs(ModeHooks& hooks, Shell& shell, TextDialogSession& session,
-                        QWidget* parent);
+// The pointer tool's press on a symbol: opens its text dialog and repaints the chart once it
+// closes.
+void OpenPressedSymbolTexts(Shell& shell, TextDialogSession& session, QWidget* parent, int kind,
+                            int slot);
 
 }  // namespace editor

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "editor/mouse/edit_operation.h"
+#include "editor/mouse/text_moving.h"
 #include "model/text_store.h"
 #include "tests/editor/mouse_fixture.h"
 #include "tests/support/chart_compare.h"
@@ -41,7 +43,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class MouseEngineTest : public ::testing::Test {
  protected:
-  MouseEngineTest() : engine_(shell_, display_, hooks_) {}
+  MouseEngineTest() : engine_(shell_, display_) {}
 
   model::Chart& chart() { return shell_.chart(); }
 
@@ -59,7 +61,6 @@ class MouseEngineTest : public ::testing::Test {
     const PointerPress press = At(p.column, p.row, p.fx, p.fy);
     if (p.button == 'L') {
       engine_.LeftButtonDown(press);
-      engine_.LeftButtonUp(press.x, press.y);
     } else {
       engine_.RightButtonDown(press);
     }
@@ -71,9 +72,13 @@ class MouseEngineTest : public ::testing::Test {
     return ChartContents(expected);
   }
 
+  void StartOperation(int number) { editor::StartEditOperation(shell_, display_, number); }
+  const editor::EditOperationMode* Operation() {
+    return shell_.state().mode.As<editor::EditOperationMode>();
+  }
+
   RecordingShell shell_;
   RecordingDisplay display_;
-  editor::ModeHooks hooks_;
   editor::MouseEngine engine_;
 };
 
@@ -217,7 +222,7 @@ TEST_P(MouseEngineCases, ChangesTheChartAndUndoRestoresIt) {
   Build(c.before);
   const std::vector<std::string> before = ChartContents(chart());
   shell_.SelectTool(c.tool);
-  shell_.state().editOperation.number = c.editOperation;
+  if (c.editOperation != 0) StartOperation(c.editOperation);
   for (platform::Answer a : c.answers) shell_.ui_.answers.push_back(a);
 
   for (const Press& p : c.presses) Run(p);
@@ -259,11 +264,12 @@ TEST_F(MouseEngineTest, PressOutsideTheGridDoesNothing) {
   shell_.SelectTool(model::kTransport);
   engine_.RightButtonDown({5000, 300, std::nullopt});
   EXPECT_EQ(shell_.state().currentTool, model::kTransport) << "no kind is picked up";
-  shell_.state().editOperation.number = 1;
+  StartOperation(1);
   engine_.LeftButtonDown({5000, 300, std::nullopt});
   engine_.LeftButtonDown({5000, 300, std::nullopt});
   EXPECT_EQ(ChartContents(chart()), before);
-  EXPECT_FALSE(shell_.state().editOperation.firstClickDone);
+  ASSERT_NE(Operation(), nullptr);
+  EXPECT_FALSE(Operation()->operation().firstClickDone);
 }
 
 TEST_F(MouseEngineTest, LiftedIconComesBackWithItsTextNoteAndColour) {
@@ -308,7 +314,7 @@ TEST_F(MouseEngineTest, LiftedTextsGoToNoOtherSymbol) {
   EXPECT_EQ(chart().Type1Table[SlotOfIcon(chart(), 16, 12)].textRef, -1);
 
   Run({'L', 16, 12});  // lifted again, then rows are inserted before it is placed
-  shell_.state().editOperation.number = 1;
+  StartOperation(1);
   Run({'L', 20, 2, 0, 0.2f});
   Run({'L', 20, 3, 0, 0.2f});
   EXPECT_EQ(chart().PendingMove.mode, 0);
@@ -331,7 +337,7 @@ TEST_F(MouseEngineTest, FullTableLeavesNoHalfPlacement) {
 
 TEST_F(MouseEngineTest, RowDeletionBoxCountsTheSymbolsGoing) {
   Build("S4 10,7; L10 12,7 13,9; L12 3,7 9,7; S4 10,9");
-  shell_.state().editOperation.number = 3;
+  StartOperation(3);
   shell_.ui_.answers.push_back(platform::Answer::Ok);
   Run({'L', 10, 6, 0, 0.2f});
   Run({'L', 10, 7, 0, 0.2f});
@@ -339,7 +345,7 @@ TEST_F(MouseEngineTest, RowDeletionBoxCountsTheSymbolsGoing) {
   EXPECT_EQ(shell_.ui_.boxes[0].caption, "Delete Rows");
   EXPECT_EQ(shell_.ui_.boxes[0].text, "  2 symbols will be deleted");
   EXPECT_EQ(shell_.ui_.boxes[0].buttons, platform::Buttons::OkCancel);
-  EXPECT_EQ(shell_.state().editOperation.number, 0);
+  EXPECT_EQ(Operation(), nullptr);
   EXPECT_EQ(display_.previews.size(), 2u) << "a guide line at each boundary";
 }
 
@@ -359,9 +365,12 @@ TEST_F(MouseEngineTest, ContextMenuOverAnEmptyCellRunsTheCommandChosen) {
 }
 
 TEST_F(MouseEngineTest, PointerToolOpensTextsAndRightButtonStartsTextMoving) {
-  Build("S4 10,8");
+  Build("S4 10,8; E19 16,8");
   std::vector<std::pair<int, int>> opened;
-  hooks_.openTextDialog = [&](int kind, int slot) { opened.emplace_back(kind, slot); };
+  engine_.SetToolPress(editor::kToolPointer,
+                       [&](const std::optional<model::CellHit>& hit, const ClickCell&) {
+                         if (hit) opened.emplace_back(hit->kind, hit->slot);
+                       });
   shell_.state().currentTool = editor::kToolPointer;
   Run({'L', 10, 8});
   Run({'L', 12, 8});
@@ -369,27 +378,20 @@ TEST_F(MouseEngineTest, PointerToolOpensTextsAndRightButtonStartsTextMoving) {
             (std::vector<std::pair<int, int>>{{model::kTransport, SlotOfIcon(chart(), 10, 8)}}));
 
   Run({'R', 12, 8});
-  EXPECT_TRUE(shell_.state().textMoving);
+  EXPECT_NE(shell_.state().mode.As<editor::TextMovingMode>(), nullptr);
   EXPECT_EQ(shell_.state().currentTool, editor::kToolTextMoving);
   EXPECT_EQ(shell_.status, "text 325");
+  // A Connector's texts stay where they are; nothing else changes until the mover is there.
+  const auto before = ChartContents(chart());
+  const int modified = chart().ModifiedCount;
+  Run({'L', 16, 8});
+  Run({'L', 10, 8});
+  EXPECT_EQ(shell_.messages_.numbers(), (std::vector<int>{32}));
+  EXPECT_EQ(ChartContents(chart()), before);
+  EXPECT_EQ(chart().ModifiedCount, modified);
   Run({'R', 12, 8});
-  EXPECT_FALSE(shell_.state().textMoving);
+  EXPECT_FALSE(shell_.state().mode);
   EXPECT_EQ(shell_.state().currentTool, editor::kToolPointer);
-}
-
-TEST_F(MouseEngineTest, TextMovingAndAttributeViewRefuseWithTheirMessages) {
-  Build("E19 10,8");
-  shell_.state().textMoving = true;
-  Run({'L', 10, 8});
-  shell_.state().textMoving = false;
-  shell_.state().attributeView = true;
-  Run({'L', 10, 8});
-  ASSERT_EQ(shell_.messages_.numbers(), (std::vector<int>{32, 33}));
-  EXPECT_EQ(shell_.messages_.shown[1].insert, "Connector");
-
-  hooks_.attributeClass = [](int) { return 1; };
-  Run({'L', 10, 8});
-  EXPECT_EQ(shell_.messages_.shown.back().insert, "Target Connector");
 }
 
 TEST_F(MouseEngineTest, FirstClicksDrawStartFigures) {
@@ -419,9 +421,9 @@ TEST_F(MouseEngineTest, ScrollingAbandonsOrKeepsThePendingPlacement) {
   engine_.ViewScrolled('H');
   EXPECT_EQ(shell_.state().placement.step, 0);
 
-  shell_.state().editOperation.number = 6;
+  StartOperation(6);
   engine_.ViewScrolled('V');
-  EXPECT_EQ(shell_.state().editOperation.number, 0);
+  EXPECT_FALSE(shell_.state().mode);
   EXPECT_EQ(shell_.state().currentTool, model::kSolidLine);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/mouse/click_cell.h"
+#include "editor/shell/click_cell.h"
 #include "editor/shell/commands.h"
 #include "editor/mouse/edit_display.h"
 #include "editor/shell/shell.h"

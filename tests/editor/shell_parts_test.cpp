@@ -31,7 +31,15 @@ platform::LangTable LangWith(const std::map<int, std::string>& records) {
   return platform::LangTable(bytes);
 }
 
-TEST(HelpContextTest, TheFirstModeThatAppliesDecides) {
+// A mode that says only its help context.
+class HelpOnlyMode final : public editor::Mode {
+ public:
+  editor::ToolId tool() const override { return editor::kToolBlockSelect; }
+  int helpContext() const override { return 230; }
+  void Press(const editor::PointerPress&) override {}
+};
+
+TEST(HelpContextTest, TheActiveModeThenTheToolThenThePlacementDecides) {
   struct Case {
     const char* what;
     void (*set)(EditorState&);
@@ -39,18 +47,9 @@ TEST(HelpContextTest, TheFirstModeThatAppliesDecides) {
   };
   const Case cases[] = {
       {"nothing pending", [](EditorState&) {}, 2},
-      {"data selection over all", [](EditorState& s) { s.dataSelectionMode = true; s.attributeView = true; }, 200},
-      {"playscript selection 1", [](EditorState& s) { s.playscriptSelectionMode = 1; }, 205},
-      {"playscript selection 2", [](EditorState& s) { s.playscriptSelectionMode = 2; }, 206},
-      {"attribute view", [](EditorState& s) { s.attributeView = true; s.zoomPending = true; }, 210},
+      {"a mode over the tool", [](EditorState& s) { s.mode.Set(std::make_shared<HelpOnlyMode>()); s.currentTool = editor::kToolPointer; }, 230},
       {"go-to tool", [](EditorState& s) { s.currentTool = editor::kToolGoToConnector; }, 215},
-      {"edit operation 7", [](EditorState& s) { s.editOperation.number = 7; }, 227},
-      {"block", [](EditorState& s) { s.blockMode = editor::kBlockModePasting; }, 230},
-      {"label trace", [](EditorState& s) { s.labelTrace = true; }, 240},
-      {"text view", [](EditorState& s) { s.textView = true; }, 245},
-      {"zoom", [](EditorState& s) { s.zoomPending = true; s.textMoving = true; }, 250},
-      {"text moving", [](EditorState& s) { s.textMoving = true; }, 255},
-      {"pointer", [](EditorState& s) { s.currentTool = editor::kToolPointer; }, 260},
+      {"pointer over a placement", [](EditorState& s) { s.currentTool = editor::kToolPointer; s.placement.step = 1; }, 260},
       {"effect pending", [](EditorState& s) { s.placement.step = 1; s.placementTool = editor::kToolEffect; }, 509},
       {"dotted line pending", [](EditorState& s) { s.placement.step = 1; s.placementTool = editor::kToolDottedLine; }, 512},
       {"dotted rejoin pending", [](EditorState& s) { s.placement.step = 1; s.placementTool = editor::kToolDottedRejoin; }, 514},

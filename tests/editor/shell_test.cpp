@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "editor/mouse/edit_operation.h"
 #include "editor/shell/command_ids.h"
 #include "editor/shell/commands.h"
 #include "editor/shell/menu_layout.h"
@@ -31,6 +32,12 @@ class ShellTest : public testing_support::ShellFixture {
 
   EditorState& state() { return window_->state(); }
   model::Chart& chart() { return window_->chart(); }
+  // The edit operation waiting for its clicks; 0 for none.
+  int Operation() {
+    const auto* mode = state().mode.As<editor::EditOperationMode>();
+    return mode != nullptr ? mode->operation().number : 0;
+  }
+  bool ZoomPending() { return state().mode && state().currentTool == editor::kToolZoomTarget; }
   QWidget* view() { return window_->chartWidget().viewport(); }
 
   void Type(const char* keys) { QTest::keyClicks(view(), keys); }
@@ -80,14 +87,16 @@ TEST_F(ShellTest, LettersSelectToolsAndAlternateWithinPairs) {
 }
 
 TEST_F(ShellTest, ALetterWithoutAToolStillEndsEveryMode) {
+  Type("t");
   ExecuteCommand(*window_, editor::kCmdZoomFar);
-  ASSERT_TRUE(state().zoomPending);
-  Type("!");
-  ASSERT_EQ(state().editOperation.number, 1);
+  ASSERT_TRUE(ZoomPending());
   Type("j");
-  EXPECT_FALSE(state().zoomPending);
-  EXPECT_EQ(state().editOperation.number, 0);
-  EXPECT_EQ(state().currentTool, state().lastSymbolTool);
+  EXPECT_FALSE(state().mode);
+  Type("!");
+  ASSERT_EQ(Operation(), 1);
+  Type("j");
+  EXPECT_FALSE(state().mode);
+  EXPECT_EQ(state().currentTool, editor::kToolTransport);
 }
 
 TEST_F(ShellTest, TypedCharactersReachTheirCommands) {
@@ -102,12 +111,12 @@ TEST_F(ShellTest, TypedCharactersReachTheirCommands) {
   };
   for (const Case& c : cases) {
     Type(c.character);
-    EXPECT_EQ(state().editOperation.number, c.operation) << c.character;
+    EXPECT_EQ(Operation(), c.operation) << c.character;
     EXPECT_EQ(state().currentTool, c.tool) << c.character;
   }
   // Esc ends the operation and changes nothing in the chart.
   Key(Qt::Key_Escape);
-  EXPECT_EQ(state().editOperation.number, 0);
+  EXPECT_FALSE(state().mode);
   EXPECT_EQ(chart().ModifiedCount, 0);
 }
 
@@ -174,11 +183,11 @@ TEST_F(ShellTest, F1OpensTheHelpOfTheCurrentMode) {
 TEST_F(ShellTest, AZoomTakesTheNextClickAsItsCentre) {
   Type("t");
   ExecuteCommand(*window_, editor::kCmdZoomClose);
-  EXPECT_TRUE(state().zoomPending);
+  EXPECT_TRUE(ZoomPending());
   EXPECT_EQ(state().currentTool, editor::kToolZoomTarget);
   EXPECT_EQ(window_->chartWidget().statusField().text, "Zoom - Close");
   ClickCell(20, 15);
-  EXPECT_FALSE(state().zoomPending);
+  EXPECT_FALSE(ZoomPending());
   EXPECT_EQ(state().view.ColumnsAcross, 10);
   EXPECT_EQ(state().view.ViewOrigin, (render::GridCell{20 - 5, 15 - 3}));
   EXPECT_EQ(state().currentTool, editor::kToolTransport);
@@ -195,7 +204,7 @@ TEST_F(ShellTest, ShowAllTakesEffectAtOnce) {
   model::AddType1Symbol(chart(), model::kHandle, 15, 150, 10, -1, -1);
   state().view.ViewOrigin = {40, 30};
   ExecuteCommand(*window_, editor::kCmdShowAll);
-  EXPECT_FALSE(state().zoomPending);
+  EXPECT_FALSE(ZoomPending());
   EXPECT_EQ(state().view.ColumnsAcross, chart().ScrollColumns + 1);
   EXPECT_EQ(state().view.ViewOrigin, (render::GridCell{1, 1}));
   EXPECT_EQ(state().zoomCommand, editor::kCmdShowAll);
@@ -206,9 +215,9 @@ TEST_F(ShellTest, OpeningAMenuMakesTheNextClickDoNothing) {
   QMenu* viewMenu = window_->menuBar()->actions()[2]->menu();
   emit viewMenu->aboutToShow();
   ClickCell(20, 15);
-  EXPECT_TRUE(state().zoomPending) << "the click after the menu was ignored";
+  EXPECT_TRUE(ZoomPending()) << "the click after the menu was ignored";
   ClickCell(20, 15);
-  EXPECT_FALSE(state().zoomPending);
+  EXPECT_FALSE(ZoomPending());
 }
 
 TEST_F(ShellTest, MenuStatesFollowTheEditor) {

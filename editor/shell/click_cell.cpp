@@ -1,4 +1,4 @@
-#include "editor/mouse/click_cell.h"
+#include "editor/shell/click_cell.h"
 
 #include <cmath>
 
