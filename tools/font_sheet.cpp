@@ -2,83 +2,121 @@
 // font at the size of chart texts.
 //   font_sheet <directory of vectors1.fnt> <png file> [<glyph height in pixels, default 20>]
 // The table has a row per 16 codes (code page 850 order), each glyph over its advance box and
-// baseline; sample lines below it are set in proportional pitch as the chart view sets them.
+// baseline. Below it, sample lines are set as the chart view sets its texts: at the table's
+// height, then at 6 and 9 pixels (the text of the Normal zoom on common screens), each of
+// these beside a copy enlarged pixel for pixel.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/qt/qt_surface.h"
+#include "render/canvas.h"
+#include "render/chart_text.h"
 #include "render/vector_font.h"
+#include "render/view_geometry.h"
 
 namespace {
 
 using render::VectorFont;
 
-// Glyph box proportions of the chart view: height, width and letter spacing per unit of height.
-constexpr double kWidthPerHeight = 0.09 * 0.9 / 0.145;
-constexpr double kSpacingPerHeight = 0.055 * 1.1 / 0.145;
-
 constexpr platform::Rgb kGuide{170, 190, 230};  // the advance, under the baseline
 constexpr platform::Rgb kLabel{120, 120, 120};
 
-class GlyphPainter {
- public:
-  GlyphPainter(const VectorFont& font, platform::Surface& surface, double height)
-      : font_(font), surface_(surface), height_(height), width_(height * kWidthPerHeight) {}
+constexpr double kSmallHeights[] = {6, 9};
+constexpr int kEnlargement = 4;
 
-  double Width(int glyph) const { return font_.Advance[glyph] * width_ * 0.025; }
-  double Spacing() const { return height_ * kSpacingPerHeight; }
-  double Height() const { return height_; }
+// Glyph width per unit of glyph height in the chart view.
+constexpr double kWidthPerHeight = render::kTextWidthFactor * 0.9 / render::kTextHeightFactor;
 
-  // Strokes glyph g with its box top-left at (x, y), truncating to pixels as the charts do.
-  void Draw(int glyph, double x, double y) {
-    const render::GlyphRange range = render::GlyphPoints(font_, glyph);
-    double previousX = 0, previousY = 0;
-    for (int i = range.first; i < range.end; ++i) {
-      const double px = static_cast<int>(x + font_.PointX[i] * width_ * 0.025);
-      const double py = static_cast<int>(y + (100 - font_.PointY[i]) * height_ * 0.01);
-      if (font_.PointPen[i] == VectorFont::kPenDraw) {
-        surface_.MoveTo(px, py);
-        surface_.LineTo(previousX, previousY);
-        surface_.LineTo(px, py);
-      }
-      previousX = px;
-      previousY = py;
+// The chart view's text style for glyphs `height` pixels tall.
+render::TextStyle ChartStyle(double height) {
+  const double cell = height / render::kTextHeightFactor;
+  return {1, height, render::kTextWidthFactor * cell, render::kTextSpacingFactor * cell};
+}
+
+// Strokes glyph g with its box top-left at (x, y), truncating to pixels as the charts do.
+void DrawGlyph(const VectorFont& font, platform::Surface& surface, int glyph, double x, double y,
+               double height) {
+  const double width = height * kWidthPerHeight;
+  const render::GlyphRange range = render::GlyphPoints(font, glyph);
+  double previousX = 0, previousY = 0;
+  for (int i = range.first; i < range.end; ++i) {
+    const double px = static_cast<int>(x + font.PointX[i] * width * 0.025);
+    const double py = static_cast<int>(y + (100 - font.PointY[i]) * height * 0.01);
+    if (font.PointPen[i] == VectorFont::kPenDraw) {
+      surface.MoveTo(px, py);
+      surface.LineTo(previousX, previousY);
+      surface.LineTo(px, py);
     }
+    previousX = px;
+    previousY = py;
   }
+}
 
-  // Sets a code page 850 text in proportional pitch; returns the pen position after it.
-  double DrawLine(const std::string& cp850, double x, double y) {
-    for (unsigned char code : cp850) {
-      const int glyph = code - 1;
-      Draw(glyph, x, y);
-      x += Width(glyph) + (code == ' ' ? 0 : Spacing());
-    }
-    return x;
-  }
-
- private:
-  const VectorFont& font_;
-  platform::Surface& surface_;
-  double height_, width_;
-};
-
+// Chart texts as a user types them (Windows-1252, whose letters from 192 up reach the font
+// through the code page 850 translation); the texts keep their case (the PREFCASE setting).
 const char* const kSamples[] = {
-    "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG 0123456789",
-    "the quick brown fox jumps over the lazy dog",
-    "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~",
-    "ÀÁÂÃÄÅÆÇ ÈÉÊË ÌÍÎÏ ÐÑ ÒÓÔÕÖØ ÙÚÛÜ ÝÞß",
-    "àáâãäåæç èéêë ìíîï ðñ òóôõöø ùúûü ýþÿ",
-    "£¥¢¤ƒ ª º ¿¡ ®© ¬ ½ ¼ «» ×µ¦",
-    "GRÜN STRAßE ÉTÉ SEÑOR FORÇA ÅRHUS ØRESUND 12:30",
+    "THE QUICK BROWN FOX JUMPS OVER THE LAZY",
+    "DOG 0123456789 O0O0 100 DOOR MUM UNUSUAL",
+    "BY: BUYER  WHERE: PURCHASING  NO. 12;",
+    "MIMIC WOW HUM VOW IS IT OK? YES! 1/2",
+    "the quick brown fox jumps over the lazy",
+    "dog: i j ; ! ? ijij minimum jiffy",
+    "!\"#$%&'()*+,-./:;<=>?@[\\]^_`|~",  // without the braces, which turn bold
+    "ÀÁÂÃÄÅÆÇ ÈÉÊË ÌÍÎÏ ÐÑ ÒÓÔÕÖ ÙÚÛÜ Ý",
+    "àáâãäåæç èéêë ìíîï ðñ òóôõö ùúûü ýÿ",
+    "GRÜN ÉTÉ SEÑOR FORÇA ÅRHUS ÆBLE KÖLN",
 };
+constexpr int kSampleCount = static_cast<int>(std::size(kSamples));
 
-void DrawTable(GlyphPainter& glyphs, platform::Surface& surface, int cellWidth, int cellHeight,
-               int labelHeight) {
+double LineHeight(double height) { return height * 1.8; }
+
+// The sample lines, their tops `LineHeight` apart from (x, y).
+void DrawSamples(const VectorFont& font, platform::Surface& surface, double height, double x,
+                 double y) {
+  render::RenderState state;
+  state.prefCase = true;
+  render::Canvas canvas(surface, state);
+  for (int i = 0; i < kSampleCount; ++i) {
+    render::DrawChartText(canvas, font, platform::Utf8ToCp1252(kSamples[i]), x,
+                          y + i * LineHeight(height), ChartStyle(height), render::kProportional,
+                          false);
+  }
+}
+
+// The widest sample line at `height`, in pixels.
+double SamplesWidth(const VectorFont& font, double height) {
+  const render::TextStyle style = ChartStyle(height);
+  double widest = 0;
+  for (const char* sample : kSamples) {
+    const double cells = render::MeasureChartText(font, platform::Utf8ToCp1252(sample), 0,
+                                                  style.scale, style.width, style.spacing, 1);
+    widest = std::max(widest, cells);
+  }
+  return widest;
+}
+
+// The samples at a small height into an image of their own, for the sheet to show as they
+// are and enlarged.
+QImage SmallSamples(const VectorFont& font, double height) {
+  QImage image(static_cast<int>(SamplesWidth(font, height)) + 8,
+               static_cast<int>(kSampleCount * LineHeight(height)) + 4, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  platform::QtSurface surface(painter, false, &image);
+  DrawSamples(font, surface, height, 4, height * 0.4);
+  return image;
+}
+
+void DrawTable(const VectorFont& font, platform::Surface& surface, double height, int cellWidth,
+               int cellHeight, int labelHeight) {
   surface.SetFont({"Sans", labelHeight - 2, false});
   for (int code = 1; code <= VectorFont::kGlyphs; ++code) {
     const int left = (code % 16) * cellWidth + 8;
@@ -86,13 +124,15 @@ void DrawTable(GlyphPainter& glyphs, platform::Surface& surface, int cellWidth, 
     surface.SetTextColour(kLabel);
     surface.DrawText(left, top, std::to_string(code));
     const int glyph = code - 1;
-    const double boxTop = top + labelHeight + glyphs.Height() * 0.25;
-    const int baseline = static_cast<int>(boxTop + glyphs.Height());
+    // Room above the box for the marks of accented capitals.
+    const double boxTop = top + labelHeight + height * 0.35;
+    const int baseline = static_cast<int>(boxTop + height);
     surface.SetPen({kGuide});
     surface.MoveTo(left, baseline + 2);
-    surface.LineTo(left + glyphs.Width(glyph) + 1, baseline + 2);
+    surface.LineTo(left + font.Advance[glyph] * height * kWidthPerHeight * 0.025 + 1,
+                   baseline + 2);
     surface.SetPen({});
-    glyphs.Draw(glyph, left, boxTop);
+    DrawGlyph(font, surface, glyph, left, boxTop, height);
   }
 }
 
@@ -120,22 +160,43 @@ int main(int argc, char** argv) {
 
   const int labelHeight = 12;
   const int cellWidth = static_cast<int>(height * 3.2);
-  const int cellHeight = static_cast<int>(labelHeight + height * 1.9);
-  const int lineHeight = static_cast<int>(height * 1.8);
+  const int cellHeight = static_cast<int>(labelHeight + height * 2.0);
+  const int tableWidth = 16 * cellWidth + 16;
   const int tableHeight = 16 * cellHeight + 8;
-  const int samples = static_cast<int>(std::size(kSamples));
-  QImage image(16 * cellWidth + 16, tableHeight + samples * lineHeight + 16, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  platform::QtSurface surface(painter, false, &image);
-  GlyphPainter glyphs(font, surface, height);
+  const int samplesHeight = static_cast<int>(kSampleCount * LineHeight(height)) + 8;
 
-  DrawTable(glyphs, surface, cellWidth, cellHeight, labelHeight);
-  for (int i = 0; i < samples; ++i)
-    glyphs.DrawLine(platform::Utf8ToCp850(kSamples[i]), 8, tableHeight + i * lineHeight + height * 0.3);
+  std::vector<QImage> small;
+  int width = std::max(tableWidth, static_cast<int>(SamplesWidth(font, height)) + 16);
+  int totalHeight = tableHeight + samplesHeight;
+  for (double h : kSmallHeights) {
+    const QImage& image = small.emplace_back(SmallSamples(font, h));
+    width = std::max(width, 8 + image.width() + 16 + kEnlargement * image.width() + 8);
+    totalHeight += kEnlargement * image.height() + 24;
+  }
+
+  QImage sheet(width, totalHeight, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  QPainter painter(&sheet);
+  {
+    platform::QtSurface surface(painter, false, &sheet);
+    DrawTable(font, surface, height, cellWidth, cellHeight, labelHeight);
+    DrawSamples(font, surface, height, 8, tableHeight + height * 0.4);
+  }
+  int top = tableHeight + samplesHeight;
+  for (std::size_t i = 0; i < small.size(); ++i) {
+    const QImage& image = small[i];
+    painter.setPen(QColor(kLabel.r, kLabel.g, kLabel.b));
+    painter.drawText(8, top + 12, QString("%1 pixels, as drawn and enlarged %2 times")
+                                      .arg(kSmallHeights[i]).arg(kEnlargement));
+    painter.drawImage(8, top + 20, image);
+    const QRect enlarged(8 + image.width() + 16, top + 20, kEnlargement * image.width(),
+                         kEnlargement * image.height());
+    painter.drawImage(enlarged, image);  // without smoothing: each pixel a square
+    top += enlarged.height() + 24;
+  }
   painter.end();
 
-  if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+  if (!sheet.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
     std::fprintf(stderr, "font_sheet: cannot write %s\n", argv[2]);
     return 1;
   }
