@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "render/view_geometry.h"
 #include "support/scripted_ui.h"
 #include "support/shipped_files.h"
 
@@ -228,18 +231,118 @@ TEST_F(ShippedFontTest, SpaceAdvancesWithoutInk) {
   EXPECT_GT(font_.Advance[' ' - 1], 0);
 }
 
-TEST_F(ShippedFontTest, CapitalsAndAccentedCapitalsStayInsideTheLineBox) {
+TEST_F(ShippedFontTest, CapitalsFillTheBoxAndAccentedCapitalsCarryTheirMarksAboveIt) {
   ASSERT_EQ(result_, 0);
-  // Accented capitals keep their marks below the top of the box so that stacked lines of
-  // capitals never touch; only Q's tail and the cedilla reach below the baseline.
-  const std::string capitals = platform::Utf8ToCp850("ABCDEFGHIJKLMNOPRSTUVWXYZÀÁÂÃÄÅÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝ");
-  for (unsigned char code : capitals) {
+  // Plain capitals stay inside the glyph box (only Q's tail reaches below it).
+  for (unsigned char code : std::string("ABCDEFGHIJKLMNOPRSTUVWXYZ")) {
     const GlyphRange range = GlyphPoints(font_, code - 1);
     for (int i = range.first; i < range.end; ++i) {
       EXPECT_GE(font_.PointY[i], 0) << "code " << int(code);
       EXPECT_LE(font_.PointY[i], 100) << "code " << int(code);
     }
   }
+  // An accented capital is its capital at full height followed by its mark above the box:
+  // a shrunken letter reads as lower case at chart sizes. Stacked lines are 138 units apart,
+  // so the marks (at most 127, the largest y a point holds) never reach the line above.
+  struct Case {
+    const char* accented;
+    char base;
+  };
+  const Case cases[] = {{"ÀÁÂÃÄÅ", 'A'}, {"ÈÉÊË", 'E'}, {"ÌÍÎÏ", 'I'}, {"Ñ", 'N'},
+                        {"ÒÓÔÕÖ", 'O'}, {"ÙÚÛÜ", 'U'}, {"Ý", 'Y'}};
+  for (const Case& c : cases) {
+    const GlyphRange base = GlyphPoints(font_, c.base - 1);
+    for (unsigned char code : platform::Utf8ToCp850(c.accented)) {
+      SCOPED_TRACE("code " + std::to_string(code));
+      const GlyphRange range = GlyphPoints(font_, code - 1);
+      const int baseCount = base.end - base.first;
+      ASSERT_GT(range.end - range.first, baseCount);
+      for (int k = 0; k < baseCount; ++k) {
+        EXPECT_EQ(font_.PointX[range.first + k], font_.PointX[base.first + k]) << "point " << k;
+        EXPECT_EQ(font_.PointY[range.first + k], font_.PointY[base.first + k]) << "point " << k;
+      }
+      for (int i = range.first + baseCount; i < range.end; ++i)
+        EXPECT_GT(font_.PointY[i], 100) << "mark point " << i - range.first;
+    }
+  }
+}
+
+// The polylines of a glyph: each a move followed by the points drawn from it.
+std::vector<std::vector<int>> Polylines(const VectorFont& font, int glyph) {
+  std::vector<std::vector<int>> lines;
+  const GlyphRange range = GlyphPoints(font, glyph);
+  for (int i = range.first; i < range.end; ++i) {
+    if (font.PointPen[i] != VectorFont::kPenDraw) {
+      lines.push_back({i});
+    } else if (!lines.empty()) {
+      lines.back().push_back(i);
+    }
+  }
+  std::erase_if(lines, [](const std::vector<int>& line) { return line.size() < 2; });
+  return lines;
+}
+
+// Glyph metrics of the chart view for texts `height` pixels high: pixels per font unit.
+struct PixelsPerUnit {
+  double x, y;
+};
+PixelsPerUnit ChartTextPixels(double height) {
+  const double cell = height / render::kTextHeightFactor;
+  return {render::kTextWidthFactor * cell * 0.9 * 0.025, height * 0.01};
+}
+
+TEST_F(ShippedFontTest, NoStrokeVanishesInFivePixelText) {
+  ASSERT_EQ(result_, 0);
+  // Every point is truncated to a pixel, and a polyline whose points all fall in one pixel
+  // draws nothing. One at least a pixel long on either axis keeps its ends in two pixels
+  // wherever the text starts: dots, ticks and marks included.
+  const PixelsPerUnit pixels = ChartTextPixels(5);
+  for (int g = 0; g < 237; ++g) {
+    for (const std::vector<int>& line : Polylines(font_, g)) {
+      const auto [left, right] = std::minmax_element(line.begin(), line.end(), [](int a, int b) {
+        return font_.PointX[a] < font_.PointX[b];
+      });
+      const auto [low, high] = std::minmax_element(line.begin(), line.end(), [](int a, int b) {
+        return font_.PointY[a] < font_.PointY[b];
+      });
+      const double across = (font_.PointX[*right] - font_.PointX[*left]) * pixels.x;
+      const double down = (font_.PointY[*high] - font_.PointY[*low]) * pixels.y;
+      EXPECT_TRUE(across >= 1 || down >= 1)
+          << "code " << g + 1 << ", polyline from point " << line.front() - GlyphPoints(font_, g).first;
+    }
+  }
+}
+
+TEST_F(ShippedFontTest, DotsStayApartFromTheirStemsInSixPixelText) {
+  ASSERT_EQ(result_, 0);
+  // Two pixel rows between a dot's end and its stem's leave one row blank wherever the text
+  // starts, so ":" never joins into a bar nor "i" into an "l".
+  const PixelsPerUnit pixels = ChartTextPixels(6);
+  for (unsigned char code : platform::Utf8ToCp850(".:;!?ij¡¿")) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    std::vector<std::pair<int, int>> spans;  // of each polyline, lowest and highest y
+    for (const std::vector<int>& line : Polylines(font_, code - 1)) {
+      int low = 127, high = -128;
+      for (int i : line) {
+        low = std::min<int>(low, font_.PointY[i]);
+        high = std::max<int>(high, font_.PointY[i]);
+      }
+      spans.emplace_back(low, high);
+    }
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t k = 1; k < spans.size(); ++k)
+      EXPECT_GE((spans[k].first - spans[k - 1].second) * pixels.y, 2.0) << "gap above part " << k;
+  }
+}
+
+TEST_F(ShippedFontTest, SetsWordsAndLookalikesApartInSixPixelText) {
+  ASSERT_EQ(result_, 0);
+  const PixelsPerUnit pixels = ChartTextPixels(6);
+  const double letterGap = render::kTextSpacingFactor * (6 / render::kTextHeightFactor) * 1.1;
+  // A space adds its advance to the letter gap before it: words stand well apart.
+  EXPECT_GE(letterGap + font_.Advance[' ' - 1] * pixels.x, 2.5 * letterGap);
+  // The letter O is a pixel wider than the digit 0.
+  EXPECT_GE((font_.Advance['O' - 1] - font_.Advance['0' - 1]) * pixels.x, 1.0);
 }
 
 }  // namespace
