@@ -1,14 +1,14 @@
 // Builds the sample chart shipped with the editor, a purchase-order procedure, through the
 // chart model and the editor's own save:
 //   make_sample_chart OUT.dv6
-// Row 4 is the requisition: it is filled in, carried to purchasing and checked against the
-// budget; an Alternative takes over-budget requisitions down to row 8 for the manager's
+// Row 8 is the requisition: it is filled in, carried to purchasing and checked against the
+// budget; an Alternative takes over-budget requisitions down to row 12 for the manager's
 // approval, and a Rejoin brings them back before the order is written and sent on through a
-// connector. Row 14 receives the goods from that connector: they are inspected, a Correction
-// sends short deliveries to row 18 for a reorder, and the goods are stored. Row 24 is the
+// connector. Row 18 receives the goods from that connector: they are inspected, a Correction
+// sends short deliveries to row 22 for a reorder, and the goods are stored. Row 28 is the
 // supplier's invoice; a closing bracket joins it with the goods so that payment follows on
-// row 19, where an opening bracket sends a copy to row 22 to be shredded while the papers
-// are filed.
+// row 23, where an opening bracket sends a copy to row 26 to be shredded while the papers
+// are filed. Rows 1 to 6 stay empty: their first five columns hold the title block.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,13 +25,13 @@ namespace {
 using model::NoteFields;
 using model::TypedLine;
 
-constexpr int kRequisitionRow = 4;
-constexpr int kOverBudgetRow = 8;
-constexpr int kGoodsRow = 14;
-constexpr int kShortDeliveryRow = 18;
-constexpr int kPaymentRow = 19;
-constexpr int kCopyRow = 22;
-constexpr int kInvoiceRow = 24;
+constexpr int kRequisitionRow = 8;
+constexpr int kOverBudgetRow = 12;
+constexpr int kGoodsRow = 18;
+constexpr int kShortDeliveryRow = 22;
+constexpr int kPaymentRow = 23;
+constexpr int kCopyRow = 26;
+constexpr int kInvoiceRow = 28;
 
 class SampleChart {
  public:
