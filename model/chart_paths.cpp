@@ -64,8 +64,10 @@ std::string WithExtension(std::string_view path, std::string_view extension) {
 std::string BackupPathFor(std::string_view chartPath) {
   const std::string_view name = FileNamePart(chartPath);
   const std::size_t tail = name.size() > kBackupDotRange ? name.size() - kBackupDotRange : 0;
-  if (name.find('.', tail) == std::string_view::npos) return "UNTITLED.BAK";
-  return WithExtension(chartPath, "bak");
+  if (name.find('.', tail) == std::string_view::npos) {
+    return std::string(DirectoryPart(chartPath)) + "UNTITLED.BAK";
+  }
+  return std::string(chartPath.substr(0, ExtensionDot(chartPath) + 1)) + "bak";
 }
 
 std::string ChartSavePath(std::string_view path) {

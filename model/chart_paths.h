@@ -2,7 +2,7 @@
 // Names of chart files: the file-name part of a path, its extension, the backup beside it and
 // the name a save writes to. Extensions are compared without regard to case, and a
 // replacement keeps the case of the extension it replaces, so "plan.dv5" saves as "plan.dv6"
-// and "PLAN.DV5" as "PLAN.DV6".
+// and "PLAN.DV5" as "PLAN.DV6"; only the backup's extension is always "bak".
 #include <string>
 #include <string_view>
 
@@ -24,7 +24,7 @@ bool HasExtension(std::string_view path, std::string_view extension);
 std::string WithExtension(std::string_view path, std::string_view extension);
 
 // The backup of a chart: its extension, when a "." stands among the last five characters of
-// the file name, replaced by "bak" (case kept as above); "UNTITLED.BAK" otherwise.
+// the file name, replaced by "bak"; otherwise "UNTITLED.BAK" in the chart's folder.
 std::string BackupPathFor(std::string_view chartPath);
 
 // Where a save of the chart at `path` writes: the path with every "^" among its first 200

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "editor/shell/caption.h"
-#include "editor/files/chart_reload.h"
 #include "editor/shell/command_ids.h"
 #include "editor/shell/commands.h"
 #include "editor/shell/modes.h"
@@ -129,12 +128,12 @@ std::string FileTypeInitialName(int type, const std::string& chartPath) {
 }
 
 ChosenFile ChooseFile(Shell& shell, int type, FileDialogMode mode, const std::string& proposed) {
-  const EditorState& s = shell.state();
+  const std::string& chartPath = shell.document().path();
   platform::FileDialogRequest request;
-  request.directory = std::string(model::DirectoryPart(s.ChartPath));
+  request.directory = std::string(model::DirectoryPart(chartPath));
   // A name pattern filters the listing in some dialogs; here the filters do that, so only a
   // real name is proposed.
-  const std::string initial = proposed.empty() ? FileTypeInitialName(type, s.ChartPath) : proposed;
+  const std::string initial = proposed.empty() ? FileTypeInitialName(type, chartPath) : proposed;
   if (!IsPattern(initial)) request.fileName = initial;
   for (const FileTypeFilter& f : FileTypeFilters(type))
     request.filters.push_back({f.description, DialogPatterns(f.pattern)});
@@ -173,7 +172,8 @@ int OpenChart(Shell& shell, int command, int parameter) {
   if (command == kCmdHistoryStep) s.OpenPath = step.path;
 
   const bool jump = command == kCmdOpenConnectorTarget;
-  if (LoadIntoEditor(chart, s.OpenPath, jump) != 1) {
+  ChartDocument& document = shell.document();
+  if (document.Open(s.OpenPath, jump) != 1) {
     shell.messages().ShowMessage(kMsgChartNotOpened, 'E', platform::Buttons::Ok, s.OpenPath);
     s.jumpInProgress = false;
     return 0;
@@ -187,13 +187,13 @@ int OpenChart(Shell& shell, int command, int parameter) {
     view = HeaderView(chart);
   }
   if (command == kCmdOpenConnectorTarget || command == kCmdOpenLink) {
-    NavRecord next{rememberedView.column, rememberedView.row, chart.path};
-    if (jump) next = {s.jumpTarget.column, s.jumpTarget.row, chart.path};
+    NavRecord next{rememberedView.column, rememberedView.row, document.path()};
+    if (jump) next = {s.jumpTarget.column, s.jumpTarget.row, document.path()};
     if (command == kCmdOpenLink && parameter == kLinkToCell)
-      next = {s.linkPosition.column, s.linkPosition.row, chart.path};
+      next = {s.linkPosition.column, s.linkPosition.row, document.path()};
     s.history.Advance(rememberedView.column, rememberedView.row, next);
   }
-  if (command == kCmdOpen || command == kCmdOpenRecent) s.history.Reset(chart.path);
+  if (command == kCmdOpen || command == kCmdOpenRecent) s.history.Reset(document.path());
   if (command == kCmdOpenLink) {
     if (parameter == kLinkToCell) view = s.linkPosition;
     else FindLinkedPlace(chart, parameter, s.linkName, view);
@@ -203,14 +203,8 @@ int OpenChart(Shell& shell, int command, int parameter) {
   view.column = std::max(view.column, 1);
   view.row = std::max(view.row, 1);
   s.summaryShown = false;
-  chart.ModifiedCount = 0;
-
-  s.ChartPath = chart.path;
-  s.newChart = false;
-  s.approved = chart.header.ApprovedFlag != 0;
   UpdateTitle(shell);
-  s.backupPath = model::BackupPathFor(s.ChartPath);
-  if (command == kCmdOpen || command == kCmdOpenRecent) shell.AddRecentChart(s.ChartPath);
+  if (command == kCmdOpen || command == kCmdOpenRecent) shell.AddRecentChart(document.path());
 
   if (jump) {
     view = {std::max(s.jumpTarget.column - 1, 1),

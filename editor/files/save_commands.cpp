@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "editor/shell/caption.h"
-#include "editor/files/chart_reload.h"
 #include "editor/files/chart_view_header.h"
 #include "editor/shell/command_ids.h"
 #include "editor/shell/commands.h"
@@ -65,8 +64,9 @@ bool WriteChart(Shell& shell, const std::string& path, const std::string& backup
 
 // The path a confirmed save dialog or the summary chart gives, with its own guards; empty
 // when the save stops. `renamed` tells whether the chart gets a new name.
-std::string ChooseSavePath(Shell& shell, bool approved, bool& renamed) {
+std::string ChooseSavePath(Shell& shell, bool& renamed) {
   EditorState& s = shell.state();
+  const ChartDocument& document = shell.document();
   platform::Messages& m = shell.messages();
   renamed = false;
   if (s.summaryShown) {
@@ -79,32 +79,32 @@ std::string ChooseSavePath(Shell& shell, bool approved, bool& renamed) {
     renamed = true;
     return path;
   }
-  if (approved) {
+  if (document.approved()) {
     if (!Confirmed(m.ShowMessage(kMsgSavingApprovedChart, 'E', platform::Buttons::OkCancel)))
       return {};
     const SaveDialogResult chosen = RunSaveDialog(shell);
     if (!chosen.confirmed) return {};
-    if (SameFile(chosen.path, s.ChartPath)) {
+    if (SameFile(chosen.path, document.path())) {
       m.ShowMessage(kMsgApprovedNeedsNewName, 'E');
       return {};
     }
     renamed = true;
     return chosen.path;
   }
-  if (model::HasExtension(s.ChartPath, "bak")) {
+  if (model::HasExtension(document.path(), "bak")) {
     if (!Confirmed(m.ShowMessage(kMsgSavingBackupFile, 'E', platform::Buttons::OkCancel)))
       return {};
     const SaveDialogResult chosen = RunSaveDialog(shell);
     renamed = chosen.confirmed;
     return chosen.path;
   }
-  if (s.newChart || s.ChartPath.empty()) {
+  if (document.unnamed()) {
     const SaveDialogResult chosen = RunSaveDialog(shell);
     if (!chosen.confirmed) s.closeAfterSave = false;
     renamed = chosen.confirmed;
     return chosen.path;
   }
-  return s.ChartPath;
+  return document.path();
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ std::string SummaryChartPath(const std::string& sourcePath) {
 }
 
 SaveDialogResult RunSaveDialog(Shell& shell) {
-  std::string name(model::FileNamePart(shell.state().ChartPath));
+  std::string name(model::FileNamePart(shell.document().path()));
   name = name.substr(0, name.find('.'));
   const ChosenFile chosen = ChooseFile(shell, kFileChartSave, FileDialogMode::Save,
                                        name.empty() ? std::string() : name + ".dv6");
@@ -136,11 +136,11 @@ SaveDialogResult RunSaveDialog(Shell& shell) {
 
 int SaveCommand(Shell& shell) {
   EditorState& s = shell.state();
-  model::Chart& chart = shell.chart();
-  const bool approved = chart.header.ApprovedFlag != 0;
+  ChartDocument& document = shell.document();
+  model::Chart& chart = document.chart();
 
   bool renamed = false;
-  const std::string path = ChooseSavePath(shell, approved, renamed);
+  const std::string path = ChooseSavePath(shell, renamed);
   if (path.empty()) return 0;
   const std::string target = model::ChartSavePath(path);
   if (model::IsReadOnlyFile(target)) {
@@ -150,32 +150,29 @@ int SaveCommand(Shell& shell) {
   }
   // Only a chart saved again under its own ".dv6" name keeps its previous file as backup; a
   // chart read from an older version is written beside its old file.
-  const bool keepsBackup = !renamed && !s.newChart && model::HasExtension(path, "dv6");
+  const bool keepsBackup = !renamed && model::HasExtension(path, "dv6");
 
   shell.ShowStatus(shell.lang().LangText(kSavingStatusRecord));
   const model::ChartHeader before = chart.header;
   StoreViewInHeader(s, chart);
   chart.header.ApprovedFlag = 0;
-  if (!WriteChart(shell, path, keepsBackup ? model::BackupPathFor(path) : std::string(), before))
+  if (!WriteChart(shell, path, keepsBackup ? document.backupPath() : std::string(), before))
     return 0;
 
-  s.ChartPath = Absolute(target);
-  s.approved = false;
-  s.newChart = false;
+  document.Saved(Absolute(target));
   UpdateTitle(shell);
   // The file just saved is loaded back, so that the chart's references are the file's.
-  if (!s.closeAfterSave) LoadIntoEditor(chart, s.ChartPath);
-  s.backupPath = model::BackupPathFor(s.ChartPath);
+  if (!s.closeAfterSave) document.Open(document.path());
   RestoreStatus(shell);
   shell.RepaintChartArea();
-  chart.ModifiedCount = 0;
-  if (renamed) shell.AddRecentChart(s.ChartPath);
+  if (renamed) shell.AddRecentChart(document.path());
   return 1;
 }
 
 int SaveAsCommand(Shell& shell) {
   EditorState& s = shell.state();
-  model::Chart& chart = shell.chart();
+  ChartDocument& document = shell.document();
+  model::Chart& chart = document.chart();
   platform::Messages& m = shell.messages();
   CancelModes(shell);
 
@@ -185,7 +182,7 @@ int SaveAsCommand(Shell& shell) {
     RestoreStatus(shell);
     return 0;
   }
-  if (chart.header.ApprovedFlag != 0 && SameFile(chosen.path, s.ChartPath)) {
+  if (document.approved() && SameFile(chosen.path, document.path())) {
     m.ShowMessage(kMsgApprovedSameName, 'E');
     return 0;
   }
@@ -202,19 +199,15 @@ int SaveAsCommand(Shell& shell) {
   chart.header.ChartDate = s.todayDate;
   if (!WriteChart(shell, chosen.path, {}, before)) return 0;
 
-  s.ChartPath = Absolute(model::ChartSavePath(chosen.path));
-  LoadIntoEditor(chart, s.ChartPath);
-  shell.AddRecentChart(s.ChartPath);
+  document.Saved(Absolute(model::ChartSavePath(chosen.path)));
+  document.Open(document.path());
+  shell.AddRecentChart(document.path());
   s.summaryShown = false;
-  model::WriteLibraryInfo(chart, false, s.ChartPath, s.todayDate, s.ProgramDir);
+  model::WriteLibraryInfo(chart, false, document.path(), s.todayDate, s.ProgramDir);
   shell.ShowStatus({});
-  s.approved = false;
-  s.newChart = false;
-  s.backupPath = model::BackupPathFor(s.ChartPath);
   UpdateTitle(shell);
   if (s.view.ViewOrigin.column <= kTitleBlockColumns && s.view.ViewOrigin.row <= kTitleBlockRows)
     shell.RepaintWindow();
-  chart.ModifiedCount = 0;
   return 1;
 }
 

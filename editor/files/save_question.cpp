@@ -6,7 +6,7 @@
 namespace editor {
 
 bool ResolveUnsavedChanges(Shell& shell, int message, SaveQuestionUse use) {
-  if (shell.chart().ModifiedCount == 0) return true;
+  if (!shell.document().modified()) return true;
   const platform::Answer answer =
       shell.messages().ShowMessage(message, 'W', platform::Buttons::YesNoCancel);
   if (answer == platform::Answer::No) return true;

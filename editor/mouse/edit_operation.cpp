@@ -45,7 +45,7 @@ int EditOperationMode::helpContext() const { return kHelpFirstOperation + op_.nu
 void EditOperationMode::Press(const PointerPress& press) {
   const ClickCell* click = PressedCell(shell_, press);
   if (!click) return;
-  ++shell_.chart().ModifiedCount;
+  shell_.document().MarkModified();
   if (op_.number <= kRowColumnOperations) {
     if (!RowColumnClick(shell_, display_, op_, *click)) return;
     shell_.RepaintChartArea();

@@ -22,29 +22,25 @@ std::string ShortNameFor(const std::string& chartPath, const std::string& previo
   return name;
 }
 
-std::string CaptionText(const EditorState& state) {
+std::string CaptionText(const EditorState& state, bool approved) {
   return state.appTitle + " --  " + state.shortName + "  --  " +
-         (state.approved ? "Approved" : "In Progress");
+         (approved ? "Approved" : "In Progress");
 }
 
-std::string CaptionTextAlt(const EditorState& state, const platform::LangTable& lang) {
+std::string CaptionTextAlt(const EditorState& state, bool approved,
+                           const platform::LangTable& lang) {
   return state.appTitle + " -- " + state.shortName + " -- " +
-         lang.LangTextUtf8(state.approved ? 227 : 228);
+         lang.LangTextUtf8(approved ? 227 : 228);
 }
 
 void UpdateTitle(Shell& shell) {
   EditorState& s = shell.state();
-  s.shortName = ShortNameFor(s.ChartPath, s.shortName);
-  shell.SetCaption(CaptionText(s));
+  s.shortName = ShortNameFor(shell.document().path(), s.shortName);
+  shell.SetCaption(CaptionText(s, shell.document().approved()));
 }
 
-void UpdateTitleAlt(Shell& shell) { shell.SetCaption(CaptionTextAlt(shell.state(), shell.lang())); }
-
-std::string BackupPathFor(const std::string& chartPath) {
-  const std::size_t nameStart = NameStart(chartPath);
-  const std::size_t dot = chartPath.find_last_of('.');
-  if (dot == std::string::npos || dot < nameStart) return "UNTITLED.BAK";
-  return chartPath.substr(0, dot + 1) + "bak";
+void UpdateTitleAlt(Shell& shell) {
+  shell.SetCaption(CaptionTextAlt(shell.state(), shell.document().approved(), shell.lang()));
 }
 
 }  // namespace editor

@@ -17,17 +17,14 @@ class Shell;
 std::string ShortNameFor(const std::string& chartPath, const std::string& previous);
 
 // "<appTitle> --  <shortName>  --  Approved" (or "In Progress"), UTF-8.
-std::string CaptionText(const EditorState& state);
+std::string CaptionText(const EditorState& state, bool approved);
 // The same with single blanks and the status words of the interface texts (records 227 and
 // 228), shown after the first mouse movement and after a summary chart was made.
-std::string CaptionTextAlt(const EditorState& state, const platform::LangTable& lang);
+std::string CaptionTextAlt(const EditorState& state, bool approved,
+                           const platform::LangTable& lang);
 
-// Recomputes shortName and sets the caption.
+// Recomputes shortName from the document's path and sets the caption.
 void UpdateTitle(Shell& shell);
 void UpdateTitleAlt(Shell& shell);
-
-// `chartPath` with its extension replaced by "bak"; "UNTITLED.BAK" when the file name has
-// no extension.
-std::string BackupPathFor(const std::string& chartPath);
 
 }  // namespace editor

@@ -55,17 +55,10 @@ int NewChart(Shell& shell, int, int) {
   if (!ResolveUnsavedChanges(shell, kMsgSaveBeforeReplacing, SaveQuestionUse::Replacing)) {
     return 0;
   }
-  model::ResetChart(chart);
-  // The journal of the old chart cannot be replayed onto the new one.
-  model::ClearJournal(chart);
-  s.newChart = true;
-  s.approved = false;
-  s.ChartPath.clear();
-  s.backupPath = BackupPathFor(s.ChartPath);
+  shell.document().New();
   UpdateTitle(shell);
   chart.header.VersionText = "0.0";
   s.view.ViewOrigin = {1, 1};
-  chart.ModifiedCount = 0;
   s.view.ColumnsAcross = kNewChartColumns;
   render::SetZoom(s.view, kNewChartColumns);
   s.zoomCommand = kCmdZoomNear;

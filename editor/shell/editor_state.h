@@ -1,6 +1,5 @@
 #pragma once
-// The editor-wide state: the chart's name and caption, the view, the tools and the active
-// mode. One instance, owned by the main window; the editor's parts read and set it.
+// The editor-wide state: the caption, the view, the tools and the active mode. One instance, owned by the main window; the editor's parts read and set it.
 #include <chrono>
 #include <string>
 
@@ -28,12 +27,8 @@ struct PlacementState {
 
 struct EditorState {
   std::string appTitle = "Druvan Divuraz Chart";  // first part of every caption
-  std::string ChartPath;   // the chart being edited; empty for a new chart
-  std::string shortName;   // file-name part of ChartPath shown in the caption
+  std::string shortName;   // the chart's file name as the caption shows it
   std::string OpenPath;    // what the next open operation loads
-  std::string backupPath;  // ChartPath with the extension "bak"
-  bool newChart = true;    // never saved under a name
-  bool approved = false;   // the chart's approval flag; selects the caption word
 
   render::ViewState view;     // ColumnsAcross, ViewOrigin, cell size, scroll positions
   int zoomCommand = render::kZoomNormal;  // the checked zoom item, 111 to 118

@@ -36,8 +36,8 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
       chartArgument_(std::move(chartArgument)),
       settings_(std::move(settings)),
       messages_(files_.catalog, files_.lang, ui_),
-      chart_(messages_),
-      chartWidget_(new gui::ChartWidget(chart_, state_.view, render_, font_, gui::ChartViewKind::Editor,
+      document_(messages_),
+      chartWidget_(new gui::ChartWidget(document_.chart(), state_.view, render_, font_, gui::ChartViewKind::Editor,
                                    this)),
       pointer_(*this, *chartWidget_),
       mouse_(*this, *chartWidget_,
@@ -67,7 +67,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
     shutDown_ = true;
     return;
   }
-  chart_.measure = &measure_;
+  document_.chart().measure = &measure_;
   chartWidget_->SetConnectorTexts(
       {lang().LangText(kConnectorTargetRecord), lang().LangText(kConnectorGoToRecord)});
   chartWidget_->SetOutsideGridText(lang().LangText(kOutsideGridRecord));

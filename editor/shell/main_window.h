@@ -48,7 +48,7 @@ class MainWindow final : public QMainWindow,
   int ChooseContextMenuCommand(int x, int y);
 
   // Shell
-  model::Chart& chart() override { return chart_; }
+  ChartDocument& document() override { return document_; }
   EditorState& state() override { return state_; }
   const platform::LangTable& lang() const override { return files_.lang; }
   platform::Ui& ui() override { return ui_; }
@@ -104,7 +104,7 @@ class MainWindow final : public QMainWindow,
   SettingsHooks settings_;
   platform::DataFiles files_;
   platform::CatalogMessages messages_;
-  model::Chart chart_;
+  ChartDocument document_;
   EditorState state_;
   render::RenderState render_;
   render::VectorFont font_;

@@ -1,11 +1,11 @@
 #pragma once
-// What the commands, keys and modes of the editor act on: the chart, the editor state, the
-// texts and dialogs, and the effects they ask of the main window. The main window implements
-// it; every editor part receives it by reference.
+// What the commands, keys and modes of the editor act on: the chart document, the editor
+// state, the texts and dialogs, and the effects they ask of the main window. The main window
+// implements it; every editor part receives it by reference.
 #include <string>
 
+#include "editor/shell/chart_document.h"
 #include "editor/shell/editor_state.h"
-#include "model/chart.h"
 #include "platform/lang_table.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
@@ -18,7 +18,8 @@ class Shell {
  public:
   virtual ~Shell() = default;
 
-  virtual model::Chart& chart() = 0;
+  virtual ChartDocument& document() = 0;
+  model::Chart& chart() { return document().chart(); }
   virtual EditorState& state() = 0;
   virtual const platform::LangTable& lang() const = 0;
   virtual platform::Ui& ui() = 0;

@@ -8,7 +8,6 @@
 
 #include "editor/shell/caption.h"
 #include "editor/text_dialogs/verb_list.h"
-#include "model/chart_loader.h"
 #include "model/symbol_tables.h"
 #include "model/today.h"
 #include "model/undo_journal.h"
@@ -150,32 +149,26 @@ int TextStoreAndSettings(StartUpHost& host) {
 // the empty chart over the file that was named.
 int CommandLineChart(StartUpHost& host) {
   EditorState& s = host.state();
-  model::Chart& chart = host.chart();
-  s.ChartPath.clear();
+  ChartDocument& document = host.document();
   const std::string& argument = host.commandLineChart();
   if (argument.size() >= kShortestChartArgument) {
     const std::string path = UnquotedChartPath(argument);
-    if (model::LoadChart(chart, path) == 1) {
-      s.ChartPath = chart.path;
-      s.approved = chart.header.ApprovedFlag != 0;
+    if (document.Open(path) == 1) {
       s.view.ViewOrigin = {1, 1};
       s.zoomCommand = render::kZoomNormal;
       s.view.ColumnsAcross = kLoadedChartColumns;
     } else {
       host.messages().ShowMessage(kMsgCannotOpenChart, 'E', platform::Buttons::Ok, path);
-      model::ResetChart(chart);
-      model::ClearJournal(chart);
+      document.New();
     }
   }
-  s.newChart = s.ChartPath.empty();
   return 1;
 }
 
 int CaptionAndZoom(StartUpHost& host) {
   EditorState& s = host.state();
   UpdateTitle(host);
-  s.history.Reset(s.ChartPath);
-  s.backupPath = BackupPathFor(s.ChartPath);
+  s.history.Reset(host.document().path());
   if (s.view.ColumnsAcross < kFewestColumns) {
     s.view.ColumnsAcross = kFewestColumns;
     s.zoomCommand = render::kZoomClose;

@@ -36,14 +36,13 @@ inline std::string MouseLangBytes() {
 
 class RecordingShell final : public editor::Shell {
  public:
-  RecordingShell() : chart_(messages_), lang_(MouseLangBytes()) {
-    model::ResetChart(chart_);
+  RecordingShell() : document_(messages_), lang_(MouseLangBytes()) {
     state_.view.clientWidth = 900;
     state_.view.clientHeight = 700;
     render::SetZoom(state_.view, 30);  // 30 pixels a cell
   }
 
-  model::Chart& chart() override { return chart_; }
+  editor::ChartDocument& document() override { return document_; }
   editor::EditorState& state() override { return state_; }
   const platform::LangTable& lang() const override { return lang_; }
   platform::Ui& ui() override { return ui_; }
@@ -72,7 +71,7 @@ class RecordingShell final : public editor::Shell {
   std::string status;
 
  private:
-  model::Chart chart_;
+  editor::ChartDocument document_;
   editor::EditorState state_;
   platform::LangTable lang_;
   editor::CommandTable commands_ = editor::DefaultCommandTable();

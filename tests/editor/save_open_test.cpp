@@ -113,7 +113,7 @@ class SaveOpenTest : public testing_support::ShellFixture {
   void Open(const std::string& path) {
     ui_.openPaths = {path};
     Menu(editor::kCmdOpen);
-    ASSERT_EQ(state().ChartPath, path);
+    ASSERT_EQ(window_->document().path(), path);
   }
 
   fs::path charts_;
@@ -125,9 +125,9 @@ TEST_F(SaveOpenTest, AnEditedChartSurvivesSaveCloseAndOpen) {
   const auto edited = testing_support::ChartContents(chart());
   ui_.savePaths = {path};
   Menu(editor::kCmdSave);  // a new chart asks for its name
-  ASSERT_EQ(state().ChartPath, path);
+  ASSERT_EQ(window_->document().path(), path);
   EXPECT_EQ(chart().ModifiedCount, 0);
-  EXPECT_FALSE(state().newChart);
+  EXPECT_FALSE(window_->document().unnamed());
   EXPECT_NE(window_->windowTitle().toStdString().find("order.dv6"), std::string::npos);
   auto reloaded = testing_support::ChartContents(chart());
   EXPECT_EQ(std::vector(reloaded.begin(), reloaded.end() - 1),
@@ -205,7 +205,7 @@ TEST_F(SaveOpenTest, AFailedSaveLosesNothing) {
                                  "\nis a read-only file and cannot be overwritten.\n Use SaveAs to save.";
     EXPECT_EQ(readOnlyBox, test.readOnlyBox) << test.name;
     EXPECT_EQ(chart().ModifiedCount, modified) << test.name;
-    EXPECT_EQ(state().ChartPath, path.string()) << test.name;
+    EXPECT_EQ(window_->document().path(), path.string()) << test.name;
     if (fs::exists(folder)) {
       EXPECT_EQ(ReadText(path), saved) << test.name;
       EXPECT_EQ(ReadText(folder / "plan.bak"), backup) << test.name;
@@ -224,8 +224,7 @@ TEST_F(SaveOpenTest, AnApprovedChartIsSavedOnlyUnderANewName) {
   ui_.savePaths = {path};
   Menu(editor::kCmdSaveAs);  // Save As stores it unapproved; approve the file itself
   chart().header.ApprovedFlag = 1;
-  state().approved = true;
-  ASSERT_EQ(state().ChartPath, path);
+  ASSERT_EQ(window_->document().path(), path);
   const std::string file = ReadText(path);
 
   struct Case {
@@ -249,16 +248,16 @@ TEST_F(SaveOpenTest, AnApprovedChartIsSavedOnlyUnderANewName) {
         if (ShowsMessage(box, n)) shown.push_back(n);
     EXPECT_EQ(shown, test.messages);
     EXPECT_EQ(chart().header.ApprovedFlag, 1) << "a refused save keeps the approval";
-    EXPECT_TRUE(state().approved);
+    EXPECT_TRUE(window_->document().approved());
     EXPECT_EQ(ReadText(path), file);
   }
 
   ui_.answers = {platform::Answer::Ok};
   ui_.savePaths = {Chart("revised")};
   Key(Qt::Key_F7);
-  EXPECT_EQ(state().ChartPath, Chart("revised.dv6"));
+  EXPECT_EQ(window_->document().path(), Chart("revised.dv6"));
   EXPECT_EQ(chart().header.ApprovedFlag, 0);
-  EXPECT_FALSE(state().approved);
+  EXPECT_FALSE(window_->document().approved());
   EXPECT_EQ(ReadText(path), file);
   EXPECT_FALSE(fs::exists(Chart("approved.bak")));
 }
@@ -276,7 +275,7 @@ TEST_F(SaveOpenTest, SaveAsGuardsTheFileItWouldReplace) {
     Menu(editor::kCmdSaveAs);
     EXPECT_TRUE(ShowsMessage(ui_.boxes.back(), 37));
     EXPECT_EQ(ReadText(other), "someone else's chart");
-    EXPECT_TRUE(state().ChartPath.empty());
+    EXPECT_TRUE(window_->document().path().empty());
   }
 
   // A read-only file is not replaced, even when the user agrees (message 136).
@@ -296,7 +295,7 @@ TEST_F(SaveOpenTest, SaveAsGuardsTheFileItWouldReplace) {
   ui_.answers = {platform::Answer::Ok};
   ui_.savePaths = {Chart("other.txt")};  // the chart extension replaces another one
   Menu(editor::kCmdSaveAs);
-  EXPECT_EQ(state().ChartPath, other);
+  EXPECT_EQ(window_->document().path(), other);
   EXPECT_EQ(chart().ModifiedCount, 0);
   EXPECT_EQ(chart().header.ProjectType, window_->lang().LangText(332));
   EXPECT_EQ(model::ChartJson(chart()), Dump(other));
@@ -313,14 +312,18 @@ TEST_F(SaveOpenTest, OlderAndBackupChartsAreSavedBesideTheirFile) {
   Open(Chart("plan.DV5"));
   model::AddType1Symbol(chart(), model::kHandle, 15, 14, 4, -1, -1);
   Key(Qt::Key_F7);
-  EXPECT_EQ(state().ChartPath, Chart("plan.DV6"));
+  EXPECT_EQ(window_->document().path(), Chart("plan.DV6"));
   EXPECT_EQ(ReadText(Chart("plan.DV5")), oldBytes);
   EXPECT_EQ(model::ChartJson(chart()), Dump(Chart("plan.DV6")));
   EXPECT_FALSE(fs::exists(Chart("plan.bak")));
   EXPECT_FALSE(fs::exists(Chart("plan.BAK")));
+  // Saved again under its own name, it keeps the file before as its backup, named "bak".
+  const std::string converted = ReadText(Chart("plan.DV6"));
+  Key(Qt::Key_F7);
+  EXPECT_EQ(ReadText(Chart("plan.bak")), converted);
+  EXPECT_FALSE(fs::exists(Chart("plan.BAK")));
 
   // A chart opened from its backup asks (message 30) and then for a new name.
-  fs::copy_file(Chart("plan.DV6"), Chart("plan.bak"));
   Open(Chart("plan.bak"));
   ui_.boxes.clear();
   ui_.answers = {platform::Answer::Ok};
@@ -329,7 +332,7 @@ TEST_F(SaveOpenTest, OlderAndBackupChartsAreSavedBesideTheirFile) {
   ASSERT_FALSE(ui_.boxes.empty());
   EXPECT_TRUE(ShowsMessage(ui_.boxes[0], 30));
   EXPECT_EQ(ui_.fileDialogs.back().fileName, "plan.dv6");
-  EXPECT_EQ(state().ChartPath, Chart("restored.dv6"));
+  EXPECT_EQ(window_->document().path(), Chart("restored.dv6"));
 }
 
 TEST_F(SaveOpenTest, ASummaryChartIsSavedBesideItsSource) {
@@ -348,7 +351,7 @@ TEST_F(SaveOpenTest, ASummaryChartIsSavedBesideItsSource) {
 
   ui_.answers = {platform::Answer::Ok};
   Key(Qt::Key_F7);
-  EXPECT_EQ(state().ChartPath, summary);
+  EXPECT_EQ(window_->document().path(), summary);
   EXPECT_EQ(model::ChartJson(chart()), Dump(summary));
   EXPECT_EQ(window_->chartWidget().statusField().text, window_->lang().LangText(323));
   EXPECT_TRUE(ui_.fileDialogs.empty());
@@ -384,7 +387,7 @@ TEST_F(SaveOpenTest, AFailedOpenLeavesTheChartAsItWas) {
       for (int n : {15, 34, 35, 146})
         if (ShowsMessage(box, n)) shown.push_back(n);
     EXPECT_EQ(shown, test.messages) << test.chosen;
-    EXPECT_EQ(state().ChartPath, Chart("kept.dv6"));
+    EXPECT_EQ(window_->document().path(), Chart("kept.dv6"));
     EXPECT_EQ(model::ChartJson(chart()), contents);
     EXPECT_GT(chart().ModifiedCount, 0);
     EXPECT_EQ(state().view.ViewOrigin, (render::GridCell{7, 3}));
@@ -428,16 +431,16 @@ class HistoryTest : public SaveOpenTest {
 
 TEST_F(HistoryTest, BackAndForwardThroughTheMenus) {
   JumpToSecond();
-  ASSERT_EQ(state().ChartPath, Chart("second.dv6"));
+  ASSERT_EQ(window_->document().path(), Chart("second.dv6"));
   EXPECT_EQ(View().column, 39);  // one column in from the left edge
   EXPECT_LT(View().row, 60);
   EXPECT_FALSE(state().jumpInProgress);
 
   Menu(editor::kCmdBack);
-  EXPECT_EQ(state().ChartPath, Chart("first.dv6"));
+  EXPECT_EQ(window_->document().path(), Chart("first.dv6"));
   EXPECT_EQ(View(), (render::GridCell{12, 30}));  // where the jump started
   Menu(editor::kCmdForward);
-  EXPECT_EQ(state().ChartPath, Chart("second.dv6"));
+  EXPECT_EQ(window_->document().path(), Chart("second.dv6"));
   EXPECT_EQ(View(), (render::GridCell{40, 60}));
 
   ui_.boxes.clear();
@@ -457,17 +460,17 @@ TEST_F(HistoryTest, BackAndForwardThroughTheMenus) {
   Menu(editor::kCmdForward);
   EXPECT_EQ(Shown({119}), std::vector<int>{119});
   Menu(editor::kCmdBack);
-  EXPECT_EQ(state().ChartPath, Chart("first.dv6"));
+  EXPECT_EQ(window_->document().path(), Chart("first.dv6"));
 }
 
 TEST_F(HistoryTest, KeyboardStepsRememberTheViewAndAMissingChartKeepsThePlace) {
   JumpToSecond();
   state().view.ViewOrigin = {50, 20};
   Key(Qt::Key_B, Qt::ControlModifier);
-  EXPECT_EQ(state().ChartPath, Chart("first.dv6"));
+  EXPECT_EQ(window_->document().path(), Chart("first.dv6"));
   state().view.ViewOrigin = {3, 4};
   Key(Qt::Key_F, Qt::ControlModifier);
-  EXPECT_EQ(state().ChartPath, Chart("second.dv6"));
+  EXPECT_EQ(window_->document().path(), Chart("second.dv6"));
   EXPECT_EQ(View(), (render::GridCell{50, 20}));
   Menu(editor::kCmdBack);
   EXPECT_EQ(View(), (render::GridCell{3, 4}));
@@ -478,7 +481,7 @@ TEST_F(HistoryTest, KeyboardStepsRememberTheViewAndAMissingChartKeepsThePlace) {
   ui_.boxes.clear();
   Menu(editor::kCmdBack);
   EXPECT_EQ(Shown({146}), std::vector<int>{146});
-  EXPECT_EQ(state().ChartPath, Chart("second.dv6"));
+  EXPECT_EQ(window_->document().path(), Chart("second.dv6"));
   EXPECT_EQ(state().history.position(), 2);
 }
 
@@ -499,10 +502,10 @@ TEST_F(HistoryTest, TextLinksFindTheirLabelOrStayWhereTheChartOpens) {
     state().linkName = test.name;
     state().linkPosition = {8, 9};
     ExecuteCommand(*window_, editor::kCmdOpenLink, test.parameter);
-    EXPECT_EQ(state().ChartPath, Chart("second.dv6"));
+    EXPECT_EQ(window_->document().path(), Chart("second.dv6"));
     EXPECT_EQ(View(), test.view) << test.name;
     Menu(editor::kCmdBack);
-    EXPECT_EQ(state().ChartPath, Chart("first.dv6"));
+    EXPECT_EQ(window_->document().path(), Chart("first.dv6"));
   }
 }
 

@@ -83,19 +83,13 @@ TEST(CaptionTest, ShortNameAndCaption) {
   }
   EditorState state;
   state.shortName = "order.dv6";
-  EXPECT_EQ(editor::CaptionText(state), "Druvan Divuraz Chart --  order.dv6  --  In Progress");
-  state.approved = true;
-  EXPECT_EQ(editor::CaptionText(state), "Druvan Divuraz Chart --  order.dv6  --  Approved");
+  EXPECT_EQ(editor::CaptionText(state, false),
+            "Druvan Divuraz Chart --  order.dv6  --  In Progress");
+  EXPECT_EQ(editor::CaptionText(state, true), "Druvan Divuraz Chart --  order.dv6  --  Approved");
   // The status words are code page 850 in the text file.
   const platform::LangTable lang = LangWith({{227, "Godk\x84nt"}, {228, "Ej klar"}});
-  EXPECT_EQ(editor::CaptionTextAlt(state, lang),
+  EXPECT_EQ(editor::CaptionTextAlt(state, true, lang),
             "Druvan Divuraz Chart -- order.dv6 -- Godk\xC3\xA4nt");
-}
-
-TEST(CaptionTest, BackupPath) {
-  EXPECT_EQ(editor::BackupPathFor("/charts/order.dv6"), "/charts/order.bak");
-  EXPECT_EQ(editor::BackupPathFor("/charts.v2/order"), "UNTITLED.BAK");
-  EXPECT_EQ(editor::BackupPathFor(""), "UNTITLED.BAK");
 }
 
 TEST(ToolBarHoverTest, NamesTheButtonsToolAndItsKey) {

@@ -300,7 +300,7 @@ TEST_F(ShellTest, ANewChartAsksAboutUnsavedChanges) {
     if (c.replaced) {
       EXPECT_EQ(chart().journal.JournalCount, 0) << "no undo into the old chart";
       EXPECT_EQ(state().view.ColumnsAcross, 20);
-      EXPECT_TRUE(state().newChart);
+      EXPECT_TRUE(window_->document().unnamed());
     }
   }
 }

@@ -118,10 +118,10 @@ TEST_F(StartUpTest, WithoutAChartStartsANewOne) {
   ASSERT_EQ(window.startUpStatus(), 1);
   const editor::EditorState& s = window.state();
   EXPECT_TRUE(s.startUpComplete);
-  EXPECT_TRUE(s.newChart);
-  EXPECT_TRUE(s.ChartPath.empty());
+  EXPECT_TRUE(window.document().unnamed());
+  EXPECT_TRUE(window.document().path().empty());
   EXPECT_TRUE(s.splashShown);
-  EXPECT_EQ(s.backupPath, "UNTITLED.BAK");
+  EXPECT_EQ(window.document().backupPath(), "UNTITLED.BAK");
   EXPECT_EQ(window.windowTitle().toStdString(),
             "Druvan Divuraz Chart --  NEW CHART  --  In Progress");
   EXPECT_EQ(settingsReads_, 1);
@@ -152,11 +152,11 @@ TEST_F(StartUpTest, OpensAndPaintsTheChartOnTheCommandLine) {
     editor::MainWindow& window = Start(argument);
     ASSERT_EQ(window.startUpStatus(), 1);
     const editor::EditorState& s = window.state();
-    EXPECT_EQ(s.ChartPath, fs::absolute(chartFile).string());
-    EXPECT_FALSE(s.newChart);
+    EXPECT_EQ(window.document().path(), fs::absolute(chartFile).string());
+    EXPECT_FALSE(window.document().unnamed());
     EXPECT_EQ(s.view.ColumnsAcross, 30);
     EXPECT_EQ(s.zoomCommand, 113);
-    EXPECT_EQ(s.backupPath, (root_ / "order.bak").string());
+    EXPECT_EQ(window.document().backupPath(), (root_ / "order.bak").string());
     EXPECT_EQ(window.chart().Type1Count, 1);
     EXPECT_EQ(window.windowTitle().toStdString(),
               "Druvan Divuraz Chart --  order.dv6  --  In Progress");
@@ -183,8 +183,8 @@ TEST_F(StartUpTest, AChartThatDoesNotLoadLeavesANewUnnamedChart) {
     editor::MainWindow& window = Start(path.string());
     ASSERT_EQ(window.startUpStatus(), 1);
     const editor::EditorState& s = window.state();
-    EXPECT_TRUE(s.ChartPath.empty()) << path;
-    EXPECT_TRUE(s.newChart);
+    EXPECT_TRUE(window.document().path().empty()) << path;
+    EXPECT_TRUE(window.document().unnamed());
     EXPECT_TRUE(window.chart().path.empty());
     EXPECT_EQ(window.chart().Type1Count, 0);
     EXPECT_NE(window.windowTitle().toStdString().find("NEW CHART"), std::string::npos);

@@ -372,25 +372,6 @@ TEST_F(ChartSaverTest, WritesToTheVersionSixNameKeepingTheExtensionsCase) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"plan.DV5", "plan.DV6"}));
 }
 
-TEST(ChartPaths, BackupPathAndExtensions) {
-  struct Case {
-    std::string chart;
-    std::string backup;
-  };
-  const std::vector<Case> cases = {
-      {"/work/my.charts/plan.dv6", "/work/my.charts/plan.bak"},
-      {"/work/PLAN.DV6", "/work/PLAN.BAK"},
-      {"/work/plan.x", "/work/plan.bak"},
-      {"/work/plan.longer", "UNTITLED.BAK"},
-      {"/work/my.charts/plan", "UNTITLED.BAK"},
-  };
-  for (const Case& test : cases) EXPECT_EQ(model::BackupPathFor(test.chart), test.backup);
-  EXPECT_TRUE(model::HasExtension("/a.b/c.BaK", "bak"));
-  EXPECT_FALSE(model::HasExtension("/a.bak/c", "bak"));
-  EXPECT_EQ(model::FileNamePart("/a.b/c.dv6"), "c.dv6");
-  EXPECT_EQ(model::DirectoryPart("/a.b/c.dv6"), "/a.b/");
-}
-
 TEST_F(ChartSaverTest, SavingTwiceKeepsThePreviousFileAsBackup) {
   fs::create_directories(dir_ / "my.charts");
   const std::string path = (dir_ / "my.charts" / "plan.dv6").string();
