@@ -1,6 +1,6 @@
 #include <QApplication>
 #include <QScreen>
-#include <string_view>
+#include <iostream>
 
 #include "editor/shell/command_line.h"
 #include "editor/shell/main_window.h"
@@ -9,8 +9,10 @@
 #include "platform/qt/qt_ui.h"
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::string_view(argv[1]) == "--dump") return editor::RunDump(argc, argv);
-  if (argc >= 2 && std::string_view(argv[1]) == "--convert") return editor::RunConvert(argc, argv);
+  // The forms with an option run before any QApplication exists, so they need no display.
+  if (const auto code =
+          platform::RunCommandForm(editor::EditorForms(), argc, argv, std::cout, std::cerr))
+    return *code;
   QApplication app(argc, argv);  // takes the options of Qt itself off argv
   const std::string programDir = platform::ProgramDir();
   platform::QtUi ui(nullptr, programDir + "druvan.hlp");

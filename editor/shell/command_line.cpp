@@ -113,20 +113,36 @@ int ConvertChart(const std::string& inPath, const std::string& outPath,
   return saved == 1 ? 0 : 1;
 }
 
-int RunConvert(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: " << (argc > 0 ? argv[0] : "druvan6") << " --convert IN OUT\n";
-    return 1;
-  }
-  return ConvertChart(argv[2], argv[3], platform::ProgramDir(), std::cerr);
+namespace {
+
+int RunDump(std::span<const std::string> arguments) {
+  return DumpChart(arguments[0], platform::ProgramDir(), std::cout, std::cerr);
 }
 
-int RunDump(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: " << (argc > 0 ? argv[0] : "druvan6") << " --dump CHART\n";
-    return 1;
-  }
-  return DumpChart(argv[2], platform::ProgramDir(), std::cout, std::cerr);
+int RunConvert(std::span<const std::string> arguments) {
+  return ConvertChart(arguments[0], arguments[1], platform::ProgramDir(), std::cerr);
+}
+
+constexpr platform::CommandForm kForms[] = {
+    {"", "[CHART]", "open the chart, or a new one, in the editor window"},
+    {"--dump", "CHART", "write the chart as JSON to standard output", RunDump},
+    {"--convert", "IN OUT", "save the chart IN as a version 6 chart at OUT", RunConvert},
+};
+
+}  // namespace
+
+const platform::ProgramForms& EditorForms() {
+  static const platform::ProgramForms forms = {
+      .program = "druvan6",
+      .summary = "process chart editor",
+      .description =
+          "druvan6 creates, edits, checks, saves, prints and reports on process charts: the "
+          "steps of a work procedure drawn as symbols on a grid of cells, joined by lines, each "
+          "with its texts and notes. It reads chart files of versions 2 to 6 (.dv2 to .dv6) and "
+          "saves version 6.",
+      .forms = kForms,
+  };
+  return forms;
 }
 
 }  // namespace editor

@@ -4,27 +4,24 @@
 #include <iosfwd>
 #include <string>
 
+#include "platform/command_forms.h"
+
 namespace editor {
 
-// `druvan6 --dump CHART`: loads the chart and writes it as JSON to standard output. When the
-// chart does not load, nothing goes to standard output and the message ("number: text", from
-// the message catalogue beside the program when there is one) goes to standard error.
-// Returns the exit code: 0 when dumped, 1 otherwise.
-int RunDump(int argc, char** argv);
+// The editor's command-line forms: the window, and one row for each form that runs without it.
+const platform::ProgramForms& EditorForms();
 
-// The same for one chart path, with the folder that may hold the message catalogue and the
-// two streams given.
+// `druvan6 --dump CHART`: loads the chart and writes it as JSON to `out`. When the chart does
+// not load, nothing goes to `out` and the message ("number: text", from the message catalogue
+// in `dataFolder` when there is one) goes to `err`. Returns the exit code: 0 when dumped, 1
+// otherwise.
 int DumpChart(const std::string& chartPath, const std::string& dataFolder, std::ostream& out,
               std::ostream& err);
 
 // `druvan6 --convert IN OUT`: loads IN (a chart of version 2 to 6) and saves it as a version-6
 // chart at OUT (its extension made "DV6" unless it is "dv6" in any case) through the editor's
-// own save. Nothing goes to standard output; a failure's message goes to standard error.
-// Returns the exit code: 0 when converted, 1 otherwise.
-int RunConvert(int argc, char** argv);
-
-// The same for one pair of paths, with the folder that may hold the message catalogue and the
-// error stream given.
+// own save. A failure's message goes to `err`. Returns the exit code: 0 when converted, 1
+// otherwise.
 int ConvertChart(const std::string& inPath, const std::string& outPath,
                  const std::string& dataFolder, std::ostream& err);
 

@@ -1,24 +1,18 @@
 #include "editor/shell/command_line.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "model/symbols.h"
 #include "tests/support/chart_file_writer.h"
+#include "support/program_run.h"
 #include "support/shipped_files.h"
-
-extern char** environ;
 
 namespace {
 
@@ -26,6 +20,8 @@ namespace fs = std::filesystem;
 using testing_support::AppendNote;
 using testing_support::ChartFileBytes;
 using testing_support::ChartFileContent;
+using testing_support::ProgramRun;
+using testing_support::RunProgram;
 using testing_support::TextLine;
 
 ChartFileContent TransportChart() {
@@ -37,19 +33,6 @@ ChartFileContent TransportChart() {
               .noteRef = AppendNote(c.notes, "Clerk^^Dock 4^^^")}};
   return c;
 }
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-struct EditorRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
 
 class DumpCommandTest : public ::testing::Test {
  protected:
@@ -65,50 +48,14 @@ class DumpCommandTest : public ::testing::Test {
     return path;
   }
 
-  // Runs the built editor with `--dump path` in an environment without any display.
-  EditorRun RunEditor(const std::string& program, const std::string& chartPath) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      const std::string_view entry(*e);
-      if (entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=") ||
-          entry.starts_with("QT_QPA_PLATFORM="))
-        continue;
-      env.emplace_back(entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string arg0 = program, arg1 = "--dump", arg2 = chartPath;
-    char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
-
-    const fs::path outPath = dir_ / "stdout", errPath = dir_ / "stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    EditorRun run;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-      ADD_FAILURE() << "cannot start " << program;
-      return run;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadAll(outPath);
-    run.err = ReadAll(errPath);
-    return run;
-  }
-
   fs::path dir_;
 };
 
 TEST_F(DumpCommandTest, BuiltEditorDumpsWithoutADisplay) {
   const std::string program = (testing_support::ShippedFilesFolder() / "druvan6").string();
 
-  const EditorRun good = RunEditor(program, Write(ChartFileBytes(TransportChart()), "good.dv5"));
+  const ProgramRun good =
+      RunProgram({program, "--dump", Write(ChartFileBytes(TransportChart()), "good.dv5")});
   ASSERT_EQ(good.exitCode, 0) << good.err;
   EXPECT_EQ(good.err, "");
   QJsonParseError error;
@@ -130,7 +77,7 @@ TEST_F(DumpCommandTest, BuiltEditorDumpsWithoutADisplay) {
 
   std::vector<std::uint8_t> broken = ChartFileBytes(TransportChart());
   broken.resize(1200 + 20);
-  const EditorRun bad = RunEditor(program, Write(broken, "bad.dv5"));
+  const ProgramRun bad = RunProgram({program, "--dump", Write(broken, "bad.dv5")});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_EQ(bad.out, "");
   EXPECT_TRUE(bad.err.starts_with("24: ")) << bad.err;
