@@ -9,3 +9,4 @@ add_custom_command(
   COMMENT "Building the sample chart purchase_order.dv6"
   VERBATIM)
 add_custom_target(sample_charts ALL DEPENDS ${DRUVAN_SAMPLE_CHART})
+install(FILES ${DRUVAN_SAMPLE_CHART} DESTINATION ${DRUVAN_DATA_INSTALL_DIR}/samples)

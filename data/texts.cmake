@@ -10,6 +10,7 @@ add_custom_command(
   COMMENT "Packing lang6.xxx and derwn6.xxx"
   VERBATIM)
 add_custom_target(druvan_texts ALL DEPENDS ${texts_outputs})
+install(FILES ${texts_outputs} DESTINATION ${DRUVAN_DATA_INSTALL_DIR})
 
 # The platform tests read the packed files; the test target exists only once tests/ is read.
 function(druvan_texts_for_tests)

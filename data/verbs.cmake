@@ -7,3 +7,4 @@ add_custom_command(OUTPUT ${verbs_output}
   DEPENDS ${verbs_source}
   COMMENT "Copying verbs.xxx")
 add_custom_target(verbs_file ALL DEPENDS ${verbs_output})
+install(FILES ${verbs_output} DESTINATION ${DRUVAN_DATA_INSTALL_DIR})
