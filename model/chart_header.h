@@ -19,6 +19,11 @@ struct VersionRecord {
 
 inline constexpr int kMaxVersionRecords = 20;
 
+// The view a chart has until a file or the window gives it another: Normal zoom, 30 columns
+// across, from the first cell.
+inline constexpr std::int16_t kNormalZoomCommand = 113;
+inline constexpr std::int16_t kNormalColumnsAcross = 30;
+
 struct ChartHeader {
   std::string ChartedBy;    // at most 29 characters
   std::string ChartDate;    // at most 11
@@ -30,10 +35,10 @@ struct ChartHeader {
   // Version 4 only: an old title and the grid positions it was shown at (x = 0: none).
   std::string oldTitle;
   std::array<std::array<float, 2>, 4> oldTitlePositions{};
-  std::int16_t ColumnsAcross = 30;
-  std::int16_t zoomCommand = 0;  // 111..117
-  std::int16_t ViewOriginColumn = 0;
-  std::int16_t ViewOriginRow = 0;
+  std::int16_t ColumnsAcross = kNormalColumnsAcross;
+  std::int16_t zoomCommand = kNormalZoomCommand;  // 111..117
+  std::int16_t ViewOriginColumn = 1;
+  std::int16_t ViewOriginRow = 1;
   std::uint8_t spareC = 0;
   std::uint8_t spareD = 0;
   std::uint8_t ApprovedFlag = 0;
@@ -50,9 +55,11 @@ struct ChartHeader {
   std::array<std::uint8_t, 4> defaultTimeUnits{1, 1, 2, 2};
   std::uint8_t workingHoursPerDay = 8;
   std::string LastApprovedDate;  // 10 characters
+  // The versions, each lettered by its place (A, B, ...); a load keeps only the records whose
+  // letter matched their place in the file.
   std::vector<VersionRecord> VersionHistory;
-  // Derived from the history when loaded: records whose letter matches their place (A, B, ...)
-  // and the version number of the last of them (0 when there is none).
+  // Derived from the history when loaded: the number of versions and the version number of
+  // the last of them (0 when there is none).
   std::int16_t versionCount = 0;
   float currentVersion = 0;
   std::string CreationDate;  // "MM/DD/YYYY"

@@ -60,19 +60,23 @@ void ReadOldTitle(const ByteReader& in, ChartHeader& header) {
   }
 }
 
-void ReadView(const ByteReader& in, ChartHeader& header) {
-  header.ColumnsAcross = in.I16(cf::kColumnsAcrossAt);
-  header.zoomCommand = in.I16(cf::kZoomCommandAt);
-  header.ViewOriginColumn = in.I16(cf::kViewOriginColumnAt);
-  header.ViewOriginRow = in.I16(cf::kViewOriginRowAt);
+// A view no chart may hold becomes Normal zoom from the first cell; the origin is at least (1, 1).
+void RepairView(ChartHeader& header) {
   if (header.ColumnsAcross < 10 || header.zoomCommand < 111 || header.zoomCommand > 117) {
-    header.ColumnsAcross = 30;
-    header.zoomCommand = 113;
+    header.ColumnsAcross = kNormalColumnsAcross;
+    header.zoomCommand = kNormalZoomCommand;
     header.ViewOriginColumn = 1;
     header.ViewOriginRow = 1;
   }
   header.ViewOriginColumn = std::max<std::int16_t>(header.ViewOriginColumn, 1);
   header.ViewOriginRow = std::max<std::int16_t>(header.ViewOriginRow, 1);
+}
+
+void ReadView(const ByteReader& in, ChartHeader& header) {
+  header.ColumnsAcross = in.I16(cf::kColumnsAcrossAt);
+  header.zoomCommand = in.I16(cf::kZoomCommandAt);
+  header.ViewOriginColumn = in.I16(cf::kViewOriginColumnAt);
+  header.ViewOriginRow = in.I16(cf::kViewOriginRowAt);
 }
 
 void ReadOptions(const ByteReader& in, ChartHeader& header) {
@@ -101,7 +105,9 @@ bool IsVersionLetter(unsigned char letter) { return letter >= 'A' && letter <= '
 
 // Version 6 holds up to 20 records and ends after the first one whose letter is out of range;
 // older versions five records without the project type. A record is a version when its
-// letter is its place's (A, B, C ...). Records after the last version are not kept.
+// letter is its place's (A, B, C ...). Only the versions are kept, each lettered by its new
+// place, so that a save writes a history that reads back as the same versions: a record out
+// of range between two versions would otherwise end the history there when read as version 6.
 void ReadVersionHistory(const ByteReader& in, int version, ChartHeader& header) {
   const bool current = version == cf::kCurrentVersion;
   const cf::VersionRecordLayout& layout = current ? cf::kVersionRecord : cf::kOldVersionRecord;
@@ -111,29 +117,23 @@ void ReadVersionHistory(const ByteReader& in, int version, ChartHeader& header) 
   header.VersionHistory.clear();
   for (int i = 0; i < records; ++i) {
     const std::size_t at = cf::kVersionHistoryAt + recordBytes * static_cast<std::size_t>(i);
-    VersionRecord r;
-    r.letter = static_cast<char>(in.U8(at + layout.letter));
-    // The project type numbers 1 to 6 index the type names; anything else reads as none.
-    r.projectType = current ? InRangeOr(in.U8(at + layout.projectType), 0, 6, 0) : 0;
-    r.versionNumber = FiniteOrZero(in.F32(at + layout.versionNumber));
-    r.steps = in.I16(at + layout.steps);
-    r.date = in.Text(at + layout.date.offset, layout.date.maxChars);
-    r.approver = in.Text(at + layout.approver.offset, layout.approver.maxChars);
-    header.VersionHistory.push_back(r);
-    if (current && !IsVersionLetter(static_cast<unsigned char>(r.letter))) break;
+    const auto letter = static_cast<unsigned char>(in.U8(at + layout.letter));
+    if (letter == 'A' + i) {
+      VersionRecord r;
+      r.letter = static_cast<char>('A' + header.VersionHistory.size());
+      // The project type numbers 1 to 6 index the type names; anything else reads as none.
+      r.projectType = current ? InRangeOr(in.U8(at + layout.projectType), 0, 6, 0) : 0;
+      r.versionNumber = FiniteOrZero(in.F32(at + layout.versionNumber));
+      r.steps = in.I16(at + layout.steps);
+      r.date = in.Text(at + layout.date.offset, layout.date.maxChars);
+      r.approver = in.Text(at + layout.approver.offset, layout.approver.maxChars);
+      header.VersionHistory.push_back(r);
+    }
+    if (current && !IsVersionLetter(letter)) break;
   }
-
-  header.versionCount = 0;
-  header.currentVersion = 0;
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < header.VersionHistory.size(); ++i) {
-    const VersionRecord& r = header.VersionHistory[i];
-    if (static_cast<unsigned char>(r.letter) != 'A' + i) continue;
-    ++header.versionCount;
-    header.currentVersion = r.versionNumber;
-    kept = i + 1;
-  }
-  header.VersionHistory.resize(kept);
+  header.versionCount = static_cast<std::int16_t>(header.VersionHistory.size());
+  header.currentVersion =
+      header.VersionHistory.empty() ? 0.0f : header.VersionHistory.back().versionNumber;
 }
 
 // One section of records after the header.
@@ -409,11 +409,16 @@ int ReadChartHeader(Chart& chart, std::span<const std::uint8_t> file, bool keepV
     header.ProjectType = Field(in, cf::kProjectType);
   }
   if (version >= 4 && !keepView) ReadView(in, header);
+  // The view kept from the chart before is held to the same rule as one read from the file.
+  RepairView(header);
   ReadOptions(in, header);
   header.LastApprovedDate = Field(in, cf::kLastApprovedDate);
   ReadVersionHistory(in, version, header);
+  // A creation date without its "/" takes the chart's date, unless that is longer than the
+  // creation date's field: the file could not hold it, and a cut one would be a date nobody set.
   header.CreationDate = Field(in, cf::kCreationDate);
-  if (header.CreationDate.size() < 3 || header.CreationDate[2] != '/')
+  const bool dated = header.CreationDate.size() >= 3 && header.CreationDate[2] == '/';
+  if (!dated && header.ChartDate.size() <= cf::kCreationDate.maxChars)
     header.CreationDate = header.ChartDate;
 
   chart.ChartVersion = version;

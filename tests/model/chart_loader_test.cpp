@@ -9,6 +9,7 @@
 
 #include "model/chart.h"
 #include "model/chart_json.h"
+#include "model/chart_saver.h"
 #include "model/record_chain.h"
 #include "model/text_placement.h"
 #include "model/symbol_tables.h"
@@ -355,6 +356,19 @@ TEST_F(ChartLoaderTest, HeaderOptionsOutOfRangeGetDefaults) {
   EXPECT_EQ(h.ViewOriginRow, 1);
   EXPECT_EQ(h.CreationDate, "05/06/1999");
 
+  // A chart date longer than the creation date's field is not cut into it: the creation
+  // date stays as the file held it.
+  c.header.ChartDate = "05/06/19999";
+  ASSERT_EQ(Load(c), 1);
+  EXPECT_EQ(chart.header.ChartDate, "05/06/19999");
+  EXPECT_EQ(chart.header.CreationDate, "1999-01-01");
+  c.header.CreationDate = "";
+  ASSERT_EQ(Load(c), 1);
+  EXPECT_EQ(chart.header.CreationDate, "");
+  c.header.ChartDate = "7 JAN 1999";
+  ASSERT_EQ(Load(c), 1);
+  EXPECT_EQ(chart.header.CreationDate, "7 JAN 1999");
+
   c.header.zoomCommand = 117;
   c.header.ViewOriginColumn = -4;
   c.header.ViewOriginRow = 0;
@@ -362,6 +376,26 @@ TEST_F(ChartLoaderTest, HeaderOptionsOutOfRangeGetDefaults) {
   EXPECT_EQ(chart.header.ColumnsAcross, 50);
   EXPECT_EQ(chart.header.ViewOriginColumn, 1);
   EXPECT_EQ(chart.header.ViewOriginRow, 1);
+}
+
+// A chart that starts from nothing has the Normal view, so that a version 2 or 3 file, which
+// has no view of its own, goes on with one that a chart may hold.
+TEST_F(ChartLoaderTest, OldFilesLoadedIntoANewChartGetTheNormalView) {
+  for (int version : {2, 3}) {
+    SCOPED_TRACE("version " + std::to_string(version));
+    Chart fresh;
+    ASSERT_EQ(LoadChart(fresh, Write(ChartFileBytes(SampleChart(version)))), 1);
+    EXPECT_EQ(fresh.header.ColumnsAcross, 30);
+    EXPECT_EQ(fresh.header.zoomCommand, 113);
+    EXPECT_EQ(fresh.header.ViewOriginColumn, 1);
+    EXPECT_EQ(fresh.header.ViewOriginRow, 1);
+  }
+  // A view kept from the chart before is held to the rule of a view read from a file.
+  chart.header.zoomCommand = 0;
+  chart.header.ViewOriginColumn = 0;
+  ASSERT_EQ(Load(SampleChart(3)), 1);
+  EXPECT_EQ(chart.header.zoomCommand, 113);
+  EXPECT_EQ(chart.header.ViewOriginColumn, 1);
 }
 
 TEST_F(ChartLoaderTest, ViewIsKeptWhenAskedAndForFilesWithoutOne) {
@@ -488,9 +522,57 @@ TEST_F(ChartLoaderTest, VersionHistoryCountsRecordsInLetterOrder) {
   EXPECT_EQ(chart.ChartVersion, 5);
   EXPECT_EQ(chart.header.versionCount, 2);
   EXPECT_EQ(chart.header.currentVersion, 2.5f);
-  ASSERT_EQ(chart.header.VersionHistory.size(), 3u);
-  EXPECT_EQ(chart.header.VersionHistory[2].approver, "Cy");
-  EXPECT_EQ(chart.header.VersionHistory[2].projectType, 0);
+  ASSERT_EQ(chart.header.VersionHistory.size(), 2u);
+  EXPECT_EQ(chart.header.VersionHistory[1].approver, "Cy");
+  EXPECT_EQ(chart.header.VersionHistory[1].projectType, 0);
+}
+
+// Only the versions are kept, lettered by their place, so that a save writes a history that
+// the version-6 reader reads back whole: older files are read past a record whose letter is
+// out of range, while version 6 stops after it.
+TEST_F(ChartLoaderTest, VersionHistoryKeepsEveryVersionThroughASave) {
+  struct Case {
+    std::string what;
+    int version;
+    std::vector<model::VersionRecord> records;
+    std::vector<std::string> approvers;  // of the versions kept
+  } cases[] = {
+      {"out of range between versions, version 5", 5,
+       {Version('A', 1.0f, "Ann"), Version(0, 0, "none"), Version('C', 2.0f, "Cy")},
+       {"Ann", "Cy"}},
+      {"above 'a' between versions, version 2", 2,
+       {Version('A', 1.0f, "Ann"), Version('}', 0, "brace"), Version('C', 1.5f, "Cy"),
+        Version('D', 2.0f, "Di")},
+       {"Ann", "Cy", "Di"}},
+      {"in range out of place, version 6", 6,
+       {Version('A', 1.0f, "Ann"), Version('X', 9.0f, "Xi"), Version('C', 2.0f, "Cy")},
+       {"Ann", "Cy"}},
+      {"none in place, version 4", 4, {Version('B', 1.0f, "Bo"), Version('Q', 2.0f, "Qu")}, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ChartFileContent c;
+    c.version = k.version;
+    c.header.VersionHistory = k.records;
+    ASSERT_EQ(Load(c), 1);
+    const ChartHeader loaded = chart.header;
+    std::vector<std::string> approvers;
+    std::string letters;
+    for (const VersionRecord& r : loaded.VersionHistory) {
+      approvers.push_back(r.approver);
+      letters += r.letter;
+    }
+    EXPECT_EQ(approvers, k.approvers);
+    EXPECT_EQ(letters, std::string("ABCDE").substr(0, approvers.size()));
+    EXPECT_EQ(loaded.versionCount, static_cast<int>(approvers.size()));
+
+    const std::string saved = (dir_ / "saved.dv6").string();
+    ASSERT_EQ(SaveChart(chart, saved), 1);
+    ASSERT_EQ(LoadChart(chart, saved), 1);
+    EXPECT_EQ(chart.header.VersionHistory, loaded.VersionHistory);
+    EXPECT_EQ(chart.header.versionCount, loaded.versionCount);
+    EXPECT_EQ(chart.header.currentVersion, loaded.currentVersion);
+  }
 }
 
 TEST(ReadChartHeader, VersionFromSignature) {

@@ -177,7 +177,7 @@ TEST_F(SavedBytesTest, VersionThreeChartLoadedAndSaved) {
 
   model::Chart chart(messages);
   ASSERT_EQ(model::LoadChart(chart, old), 1);
-  EXPECT_EQ(Saved(chart), "5a7cab8e85c407ce");
+  EXPECT_EQ(Saved(chart), "aa87aaf991fed063");
 }
 
 }  // namespace
