@@ -16,8 +16,9 @@ inline constexpr const char* kLibraryInfoFile = "dvlib.xxx";
 std::string LibraryInfoEntry(const Chart& chart, bool approved, const std::string& chartPath,
                              const std::string& today);
 
-// Appends the entry to dvlib.xxx in `folder` (ending in "/"). Returns 1, or 0 when the file
-// cannot be opened or written, when nothing is reported.
+// Appends the entry to dvlib.xxx in `folder` (ending in "/"): the editor's WorkDir, the
+// per-user data folder unless WST names another. Returns 1, or 0 when the file cannot be
+// opened or written, when nothing is reported.
 int WriteLibraryInfo(const Chart& chart, bool approved, const std::string& chartPath,
                      const std::string& today, const std::string& folder);
 

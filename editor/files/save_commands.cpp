@@ -203,7 +203,9 @@ int SaveAsCommand(Shell& shell) {
   document.Open(document.path());
   shell.AddRecentChart(document.path());
   s.summaryShown = false;
-  model::WriteLibraryInfo(chart, false, document.path(), s.todayDate, s.ProgramDir);
+  // The library information is the user's own record, kept with the settings and the recent
+  // list: the program's folder is the build's or one the user cannot write.
+  model::WriteLibraryInfo(chart, false, document.path(), s.todayDate, s.WorkDir);
   shell.ShowStatus({});
   UpdateTitle(shell);
   if (s.view.ViewOrigin.column <= kTitleBlockColumns && s.view.ViewOrigin.row <= kTitleBlockRows)

@@ -55,8 +55,6 @@ class SaveOpenTest : public testing_support::ShellFixture {
     DismissSplash();
     charts_ = root_ / "charts";
     fs::create_directories(charts_);
-    // Library entries go beside the test's files, not beside the built programs.
-    state().ProgramDir = root_.string() + "/";
   }
 
   editor::EditorState& state() { return window_->state(); }
@@ -299,7 +297,8 @@ TEST_F(SaveOpenTest, SaveAsGuardsTheFileItWouldReplace) {
   EXPECT_EQ(chart().ModifiedCount, 0);
   EXPECT_EQ(chart().header.ProjectType, window_->lang().LangText(332));
   EXPECT_EQ(model::ChartJson(chart()), Dump(other));
-  EXPECT_EQ(ReadText(root_ / "dvlib.xxx").rfind("IN PROGRESS\nPath: " + other + "\n", 0), 0u);
+  // The library information is kept in the working folder, never beside the programs.
+  EXPECT_EQ(ReadText(workDir_ / "dvlib.xxx").rfind("IN PROGRESS\nPath: " + other + "\n", 0), 0u);
   EXPECT_EQ(ui_.fileDialogs.back().fileName, "");  // a new chart proposes no name
 }
 
