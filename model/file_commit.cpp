@@ -63,6 +63,12 @@ std::string LinkForBackup(const std::string& from, const std::string& backup) {
   return {};
 }
 
+// The folder that holds `path`, for flushing its entries.
+std::string FolderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  return folder.empty() ? std::string(".") : folder.string();
+}
+
 }  // namespace
 
 bool IsReadOnlyFile(const std::string& path) {
@@ -107,9 +113,11 @@ bool FileCommit::Write(std::span<const std::uint8_t> bytes) {
 
 int FileCommit::Commit() {
   if (!file_) return kWriteFailed;
+  // The content is on the disk before its name can replace the old file's.
+  const bool flushed = !failed_ && files_.FlushFile(file_);
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
-  if (failed_ || !closed) {
+  if (!flushed || !closed) {
     Discard();
     return kWriteFailed;
   }
@@ -135,9 +143,16 @@ int FileCommit::Commit() {
     return kWriteFailed;
   }
   temporary_.clear();
+  // Each rename is kept once its folder is on the disk; a folder that cannot be flushed leaves
+  // it to the file system, as the new file is in place either way.
+  files_.FlushFolder(FolderOf(target_));
   if (keepBackup) {
     fs::rename(backupLink, backup_, error);
-    if (error) RemoveQuietly(backupLink);
+    if (error) {
+      RemoveQuietly(backupLink);
+    } else {
+      files_.FlushFolder(FolderOf(backup_));
+    }
   }
   return 1;
 }

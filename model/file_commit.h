@@ -1,12 +1,15 @@
 #pragma once
 // Replacing a file so that no failure loses what was there: the new content goes into a
-// temporary file beside the target, and only when all of it has been written is that file
-// renamed over the target. The file it replaces can be kept as a backup. Until Commit
-// succeeds, the target and the backup are as they were.
+// temporary file beside the target, and only when all of it has been written and flushed to
+// the disk is that file renamed over the target; the folder is flushed after the rename. The
+// file it replaces can be kept as a backup. Until Commit succeeds, the target and the backup
+// are as they were.
 #include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
+
+#include "platform/file_service.h"
 
 namespace model {
 
@@ -17,7 +20,8 @@ inline constexpr int kWriteFailed = -3;     // a write, the close or the rename 
 
 class FileCommit {
  public:
-  FileCommit() = default;
+  explicit FileCommit(platform::FileService& files = platform::SystemFileService())
+      : files_(files) {}
   FileCommit(const FileCommit&) = delete;
   FileCommit& operator=(const FileCommit&) = delete;
   // Removes the temporary file when the commit did not happen.
@@ -31,14 +35,16 @@ class FileCommit {
   // Appends bytes to the temporary file; false once any write has failed.
   bool Write(std::span<const std::uint8_t> bytes);
 
-  // Closes the temporary file, gives it the permissions of the file it replaces and puts it
-  // in place. Returns 1, or kWriteFailed when nothing was replaced. Once the new file is in
-  // place the result is 1 even when the backup could not be updated (the old backup stays).
+  // Flushes the temporary file to the disk, closes it, gives it the permissions of the file
+  // it replaces, puts it in place and flushes the folder. Returns 1, or kWriteFailed when
+  // nothing was replaced. Once the new file is in place the result is 1 even when the backup
+  // could not be updated (the old backup stays) or the folder could not be flushed.
   int Commit();
 
  private:
   void Discard();
 
+  platform::FileService& files_;
   std::FILE* file_ = nullptr;
   std::string target_;
   std::string backup_;
