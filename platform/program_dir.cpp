@@ -27,4 +27,8 @@ std::string ProgramDirFor(const std::string& executablePath) {
   return folder.string() + "/";
 }
 
+std::string CompanionProgram(const std::string& name) {
+  return (fs::path(ExecutablePath()).parent_path() / name).string();
+}
+
 }  // namespace platform

@@ -16,4 +16,8 @@ std::string ProgramDir();
 // The same for the executable at `executablePath`.
 std::string ProgramDirFor(const std::string& executablePath);
 
+// The path of `name`, a program that ships with this one: beside the running executable, in an
+// installed bin/ as in the build's bin/ (installed, the data files are in share/druvan/ instead).
+std::string CompanionProgram(const std::string& name);
+
 }  // namespace platform

@@ -85,7 +85,7 @@ int CursorsAndPictures(StartUpHost& host) {
 int PlayscriptProgram(StartUpHost& host) {
   std::error_code error;
   host.state().playscriptProgramPresent =
-      fs::is_regular_file(fs::path(host.state().ProgramDir) / "playscript", error);
+      fs::is_regular_file(platform::CompanionProgram("playscript"), error);
   return 1;
 }
 

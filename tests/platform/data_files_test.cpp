@@ -102,6 +102,8 @@ TEST(ProgramDir, NamesTheRunningExecutable) {
   EXPECT_EQ(platform::ExecutableName(), "test_platform");
   EXPECT_EQ(platform::ProgramDir(),
             fs::path(platform::ExecutablePath()).parent_path().string() + "/");
+  EXPECT_EQ(platform::CompanionProgram("playscript"),
+            fs::path(platform::ExecutablePath()).parent_path().string() + "/playscript");
 }
 
 }  // namespace
