@@ -52,8 +52,21 @@ std::string Missing(std::initializer_list<std::string_view> tools) {
   return missing;
 }
 
+// Files in `a` that `b` lacks, one a line.
+std::string Difference(const std::set<std::string>& a, const std::set<std::string>& b) {
+  std::string lines;
+  for (const std::string& file : a) {
+    if (!b.contains(file)) lines += "  " + file + "\n";
+  }
+  return lines;
+}
+
 TEST_F(InstalledTree, HoldsTheProgramsAndEveryShippedFile) {
-  EXPECT_EQ(FilesBelow(prefix_), ExpectedInstall());
+  const std::set<std::string> installed = FilesBelow(prefix_), expected = ExpectedInstall();
+  EXPECT_EQ(Difference(expected, installed), "")
+      << "not installed; a file in build/bin is a shipped file without an install rule, or one a "
+         "program wrote beside itself";
+  EXPECT_EQ(Difference(installed, expected), "") << "installed but not expected";
 }
 
 TEST_F(InstalledTree, ProgramsWorkFromAnotherFolderAndWriteNothingUnderThePrefix) {
