@@ -1,73 +1,27 @@
 #include "editor/files/open_commands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <optional>
 
+#include "editor/files/choose_file.h"
 #include "editor/shell/caption.h"
-#include "editor/shell/command_ids.h"
 #include "editor/shell/commands.h"
+#include "editor/shell/menu_layout.h"
 #include "editor/shell/modes.h"
-#include "editor/files/save_question.h"
+#include "editor/shell/save_question.h"
 #include "editor/shell/shell.h"
-#include "model/chart_paths.h"
-#include "model/kind_roles.h"
 #include "model/symbol_tables.h"
 
 namespace editor {
 namespace {
 
+constexpr int kMsgNoSummaryChart = 103;
 constexpr int kFirstVersionWithView = 4;  // older chart files keep no zoom or view
-constexpr int kWidestOpenedZoom = 60;  // a wider zoom shows the whole new chart
+constexpr int kWidestOpenedZoom = 60;     // a wider zoom shows the whole new chart
 constexpr int kFewestColumns = 10;
-constexpr int kLabelRowsAbove = 3;     // a found label is shown this many rows below the top
+constexpr int kLabelRowsAbove = 3;  // a found label is shown this many rows below the top
 constexpr std::size_t kCaptionSearchEnd = 40;
-
-const std::vector<FileTypeFilter> kFileTypes[] = {
-    {{"Druvan Chart", "*.DV6"}},
-    {{"Druvan Charts ", "*.*"},
-     {" All Files (*.*)", "*.*"},
-     {"Druvan Charts Version 6", "*.DV6"},
-     {"Druvan Charts Version 5", "*.DV5"},
-     {"Druvan Charts Version 4", "*.DV4"},
-     {"Druvan Charts Version 3", "*.DV3"},
-     {"Druvan Charts Version 2", "*.DV2"}},
-    {{"PlayScript Reports", "*.PLS"}, {" All Files (*.*)", "*.*"}},
-    {{"Text Files (*.txt)", "*.txt"}, {" All Files (*.*)", "*.*"}},
-    {{"Text Docs", "*.txt"}, {" All Files (*.*)", "*.*"}},
-    {{"Programs (*.exe)", "*.exe"}, {" All Files (*.*)", "*.*"}},
-    {{"Help Files (*.hlp)", "*.HLP"}, {" All Files (*.*)", "*.*"}},
-    {{"Database(.dbl) ", "*.DBL"}, {" All Files (*.*)", "*.*"}},
-    {{"Comma Delimited (*.csv) ", "*.csv"}, {" All Files (*.*)", "*.*"}},
-    {{"All Files (*.*)", "*.*"},
-     {"Text Files (*.txt)", "*.txt"},
-     {"Documents (*.doc)", "*.doc"},
-     {"Adobe Acrobat Files (*.pdf)", "*.pdf"}},
-};
-
-constexpr const char* kInitialNames[] = {"*.DV6", "*.DV*", "*.pls", "*.txt", "",
-                                         "*.exe", "*.hlp", "*.dbl", "*.csv", "*.*"};
-constexpr int kFileTypeCount = static_cast<int>(std::size(kInitialNames));
-
-std::string Cased(std::string text, int (*convert)(int)) {
-  for (char& c : text) c = static_cast<char>(convert(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// A pattern as the dialog lists it: "*.*" is every file, and an extension in both cases.
-std::vector<std::string> DialogPatterns(const std::string& pattern) {
-  if (pattern == "*.*") return {"*"};
-  std::vector<std::string> out = {pattern};
-  for (const std::string& other : {Cased(pattern, ::toupper), Cased(pattern, ::tolower)})
-    if (std::find(out.begin(), out.end(), other) == out.end()) out.push_back(other);
-  return out;
-}
-
-bool IsPattern(const std::string& name) { return name.find('*') != std::string::npos; }
-
-render::GridCell HeaderView(const model::Chart& chart) {
-  return {chart.header.ViewOriginColumn, chart.header.ViewOriginRow};
-}
 
 // The text a label search compares: the first line without its leading blanks, or for a
 // link caption ("C[...]") the text between its brackets.
@@ -86,20 +40,19 @@ const model::TextRecord* TextRecordAt(const model::Chart& chart, int index) {
   return &chart.text.texts[static_cast<std::size_t>(index)];
 }
 
-// Command 109 with parameter 1 or 2: the cell of the Label, or of the connector, whose text
-// names `name`; false when there is none.
-bool FindLinkedPlace(const model::Chart& chart, int parameter, const std::string& name,
-                     render::GridCell& view) {
+// The view of a link to a Label or a connector target: from the cell of the Label, or of the
+// connector, whose text is the link's name; false, and the view as it was, when there is none.
+bool FindLinkedPlace(const model::Chart& chart, const LinkPlace& place, render::GridCell& view) {
   bool found = false;
   model::ForEachType3(chart, [&](int, const model::Type3Symbol& s) {
     const model::TextRecord* first = TextRecordAt(chart, s.textRef);
     if (!first) return true;
-    if (parameter == kLinkToLabel) {
-      found = LabelSearchText(first->text()) == name;
+    if (place.kind == LinkPlace::Kind::kLabel) {
+      found = LabelSearchText(first->text()) == place.name;
     } else if (s.kind != model::kLabel) {
       const model::TextRecord* second = first->nextRec > 0 ? TextRecordAt(chart, first->nextRec)
                                                             : nullptr;
-      found = second != nullptr && second->text() == name;
+      found = second != nullptr && second->text() == place.name;
     }
     if (found) view = {s.column, s.row - kLabelRowsAbove};
     return !found;
@@ -115,106 +68,54 @@ int HalfVisibleRows(const EditorState& s) {
   return static_cast<int>(std::floor(s.view.ColumnsAcross * 0.5 * height / width));
 }
 
-}  // namespace
+// The tool and view of the chart an open replaces.
+struct LeftPlace {
+  ToolId tool = kToolLabel;
+  render::GridCell view;
+};
 
-const std::vector<FileTypeFilter>& FileTypeFilters(int type) {
-  return kFileTypes[std::clamp(type, 0, kFileTypeCount - 1)];
-}
-
-std::string FileTypeInitialName(int type, const std::string& chartPath) {
-  if (type != kFileContents) return kInitialNames[std::clamp(type, 0, kFileTypeCount - 1)];
-  const std::string name(model::FileNamePart(chartPath));
-  return name.substr(0, name.find('.')) + "(TOC).txt";
-}
-
-ChosenFile ChooseFile(Shell& shell, int type, FileDialogMode mode, const std::string& proposed) {
-  const std::string& chartPath = shell.document().path();
-  platform::FileDialogRequest request;
-  request.directory = std::string(model::DirectoryPart(chartPath));
-  // A name pattern filters the listing in some dialogs; here the filters do that, so only a
-  // real name is proposed.
-  const std::string initial = proposed.empty() ? FileTypeInitialName(type, chartPath) : proposed;
-  if (!IsPattern(initial)) request.fileName = initial;
-  for (const FileTypeFilter& f : FileTypeFilters(type))
-    request.filters.push_back({f.description, DialogPatterns(f.pattern)});
-
-  platform::Ui& ui = shell.ui();
-  const auto result =
-      mode == FileDialogMode::Open ? ui.OpenFileDialog(request) : ui.SaveFileDialog(request);
-  if (!result || result->path.empty()) return {};
-  return {true, result->path, std::string(model::FileNamePart(result->path))};
-}
-
-int OpenChart(Shell& shell, int command, int parameter) {
+// The steps before a chart is replaced: the page-break overlay ends, and unless a connector
+// jump did so already, the modes end and a modified chart asks to be saved. False when the
+// user cancels, or a save the user asked for fails.
+bool BeginOpen(Shell& shell, bool connectorJump, LeftPlace& left) {
   EditorState& s = shell.state();
-  model::Chart& chart = shell.chart();
-  const ToolId rememberedTool = s.currentTool;
-  const render::GridCell rememberedView = s.view.ViewOrigin;
-
+  left = {s.currentTool, s.view.ViewOrigin};
   s.pageBreakOverlay = false;
-  if (!s.jumpInProgress) CancelModes(shell);
-  if (command != kCmdOpenConnectorTarget &&
-      !ResolveUnsavedChanges(shell, kMsgSaveBeforeReplacing, SaveQuestionUse::Replacing)) {
-    return 0;
-  }
+  if (connectorJump) return true;
+  CancelModes(shell);
+  return ResolveUnsavedChanges(shell, kMsgSaveBeforeReplacing, SaveQuestionUse::Replacing);
+}
 
-  if (command == kCmdOpen) {
-    s.jumpTarget = {0, 0};
-    const ChosenFile chosen = ChooseFile(shell, kFileChartOpen, FileDialogMode::Open);
-    if (!chosen.confirmed) {
-      shell.messages().ShowMessage(kMsgOpenCancelled, 'W');
-      if (s.summaryShown) shell.ShowStatus(shell.lang().LangText(kSummaryStatusRecord));
-      return 0;
-    }
-    s.OpenPath = chosen.path;
-  }
-  const NavRecord step = s.history.Current();
-  if (command == kCmdHistoryStep) s.OpenPath = step.path;
+// Loads the chart; says so when it does not load. With keepView the zoom stays.
+bool Load(Shell& shell, const std::string& path, bool keepView = false) {
+  if (shell.document().Open(path, keepView) == 1) return true;
+  shell.messages().ShowMessage(kMsgChartNotOpened, 'E', platform::Buttons::Ok, path);
+  return false;
+}
 
-  const bool jump = command == kCmdOpenConnectorTarget;
-  ChartDocument& document = shell.document();
-  if (document.Open(s.OpenPath, jump) != 1) {
-    shell.messages().ShowMessage(kMsgChartNotOpened, 'E', platform::Buttons::Ok, s.OpenPath);
-    s.jumpInProgress = false;
-    return 0;
-  }
+// Takes the zoom the chart was saved with and returns its saved view; charts without a view
+// of their own (versions 2 and 3) open with the current zoom and view.
+render::GridCell TakeSavedView(Shell& shell, const LeftPlace& left) {
+  EditorState& s = shell.state();
+  const model::Chart& chart = shell.chart();
+  if (chart.ChartVersion < kFirstVersionWithView) return left.view;
+  s.view.ColumnsAcross = chart.header.ColumnsAcross;
+  s.zoomCommand = chart.header.zoomCommand;
+  return {chart.header.ViewOriginColumn, chart.header.ViewOriginRow};
+}
 
-  // Charts without a view of their own (versions 2 and 3) open with the current one.
-  render::GridCell view = rememberedView;
-  if (!jump && chart.ChartVersion >= kFirstVersionWithView) {
-    s.view.ColumnsAcross = chart.header.ColumnsAcross;
-    s.zoomCommand = chart.header.zoomCommand;
-    view = HeaderView(chart);
-  }
-  if (command == kCmdOpenConnectorTarget || command == kCmdOpenLink) {
-    NavRecord next{rememberedView.column, rememberedView.row, document.path()};
-    if (jump) next = {s.jumpTarget.column, s.jumpTarget.row, document.path()};
-    if (command == kCmdOpenLink && parameter == kLinkToCell)
-      next = {s.linkPosition.column, s.linkPosition.row, document.path()};
-    s.history.Advance(rememberedView.column, rememberedView.row, next);
-  }
-  if (command == kCmdOpen || command == kCmdOpenRecent) s.history.Reset(document.path());
-  if (command == kCmdOpenLink) {
-    if (parameter == kLinkToCell) view = s.linkPosition;
-    else FindLinkedPlace(chart, parameter, s.linkName, view);
-  }
-  if (command == kCmdHistoryStep) view = {step.column, step.row};
-
-  view.column = std::max(view.column, 1);
-  view.row = std::max(view.row, 1);
+// The steps after a chart was loaded: the view goes to `view` within the grid, the caption
+// names the chart, a wide zoom shows all of it, and the window repaints. `restoredTool` is the
+// tool the user had before, for the opens that keep it.
+int FinishOpen(Shell& shell, render::GridCell view, std::optional<ToolId> restoredTool = {}) {
+  EditorState& s = shell.state();
   s.summaryShown = false;
   UpdateTitle(shell);
-  if (command == kCmdOpen || command == kCmdOpenRecent) shell.AddRecentChart(document.path());
-
-  if (jump) {
-    view = {std::max(s.jumpTarget.column - 1, 1),
-            std::max(s.jumpTarget.row - HalfVisibleRows(s), 1)};
+  if (s.view.ColumnsAcross > kWidestOpenedZoom) {
+    s.view.ColumnsAcross = shell.chart().ScrollColumns + 1;
   }
-  if (s.view.ColumnsAcross > kWidestOpenedZoom) s.view.ColumnsAcross = chart.ScrollColumns + 1;
-
-  s.view.ViewOrigin = view;
-  s.jumpInProgress = false;
-  if (command == kCmdHistoryStep || command == kCmdOpenLink) s.currentTool = rememberedTool;
+  s.view.ViewOrigin = {std::max(view.column, 1), std::max(view.row, 1)};
+  if (restoredTool) s.currentTool = *restoredTool;
   shell.ShowToolCursor();
   if (s.view.ColumnsAcross < kFewestColumns) {
     s.view.ColumnsAcross = kFewestColumns;
@@ -225,6 +126,91 @@ int OpenChart(Shell& shell, int command, int parameter) {
   shell.CheckZoomItem(s.zoomCommand);
   shell.RepaintWindow();
   return 1;
+}
+
+// A chart opened afresh: the history starts again from it and the recent list gets it.
+int FinishFreshOpen(Shell& shell, const LeftPlace& left) {
+  const render::GridCell view = TakeSavedView(shell, left);
+  shell.state().history.Reset(shell.document().path());
+  shell.AddRecentChart(shell.document().path());
+  return FinishOpen(shell, view);
+}
+
+// Leaving a summary chart reloads the chart it was made from.
+int LeaveSummaryChart(Shell& shell, int, int) {
+  const EditorState& s = shell.state();
+  if (!s.summaryShown) {
+    shell.messages().ShowMessage(kMsgNoSummaryChart, 'W');
+    return 0;
+  }
+  return ReloadChart(shell, s.summarySourcePath);
+}
+
+// Recent chart n = id - kCmdRecentFirst: line n of the prepared recent list.
+int OpenRecentItem(Shell& shell, int id, int) {
+  const std::string path = RecentChartLine(shell.state().WorkDir, id - kCmdRecentFirst);
+  return path.empty() ? 0 : OpenRecentChart(shell, path);
+}
+
+}  // namespace
+
+int ReloadChart(Shell& shell, const std::string& path) {
+  LeftPlace left;
+  if (!BeginOpen(shell, false, left) || !Load(shell, path)) return 0;
+  return FinishOpen(shell, TakeSavedView(shell, left));
+}
+
+int OpenRecentChart(Shell& shell, const std::string& path) {
+  LeftPlace left;
+  if (!BeginOpen(shell, false, left) || !Load(shell, path)) return 0;
+  return FinishFreshOpen(shell, left);
+}
+
+int OpenChartFromDialog(Shell& shell) {
+  LeftPlace left;
+  if (!BeginOpen(shell, false, left)) return 0;
+  const ChosenFile chosen = ChooseFile(shell, kFileChartOpen, FileDialogMode::Open);
+  if (!chosen.confirmed) {
+    shell.messages().ShowMessage(kMsgOpenCancelled, 'W');
+    if (shell.state().summaryShown) {
+      shell.ShowStatus(shell.lang().LangText(kSummaryStatusRecord));
+    }
+    return 0;
+  }
+  if (!Load(shell, chosen.path)) return 0;
+  return FinishFreshOpen(shell, left);
+}
+
+int OpenConnectorTarget(Shell& shell, const std::string& path, render::GridCell target) {
+  LeftPlace left;
+  if (!BeginOpen(shell, true, left) || !Load(shell, path, true)) return 0;
+  EditorState& s = shell.state();
+  s.history.Advance(left.view.column, left.view.row,
+                    {target.column, target.row, shell.document().path()});
+  return FinishOpen(shell, {target.column - 1, target.row - HalfVisibleRows(s)});
+}
+
+int OpenHistoryPlace(Shell& shell) {
+  LeftPlace left;
+  const NavRecord place = shell.state().history.Current();
+  if (!BeginOpen(shell, false, left) || !Load(shell, place.path)) return 0;
+  TakeSavedView(shell, left);
+  return FinishOpen(shell, {place.column, place.row}, left.tool);
+}
+
+int OpenLinkedChart(Shell& shell, const std::string& path, const LinkPlace& place) {
+  LeftPlace left;
+  if (!BeginOpen(shell, false, left) || !Load(shell, path)) return 0;
+  render::GridCell view = TakeSavedView(shell, left);
+  const render::GridCell stored = place.kind == LinkPlace::Kind::kCell ? place.cell : left.view;
+  shell.state().history.Advance(left.view.column, left.view.row,
+                                {stored.column, stored.row, shell.document().path()});
+  if (place.kind == LinkPlace::Kind::kCell) {
+    view = place.cell;
+  } else {
+    FindLinkedPlace(shell.chart(), place, view);
+  }
+  return FinishOpen(shell, view, left.tool);
 }
 
 int StepBack(Shell& shell, int parameter) {
@@ -246,7 +232,7 @@ int StepBack(Shell& shell, int parameter) {
     shell.RepaintChartArea();
     return 1;
   }
-  if (ExecuteCommand(shell, kCmdHistoryStep) > 0) return 1;
+  if (OpenHistoryPlace(shell) > 0) return 1;
   history.SetPosition(from);
   return 0;
 }
@@ -262,19 +248,18 @@ int StepForward(Shell& shell, int parameter) {
   if (parameter == kStepFromKeyboard)
     history.SetView(from, s.view.ViewOrigin.column, s.view.ViewOrigin.row);
   history.StepForward();
-  if (ExecuteCommand(shell, kCmdHistoryStep) > 0) return 1;
+  if (OpenHistoryPlace(shell) > 0) return 1;
   history.SetPosition(from);
   return 0;
 }
 
-void InstallOpenCommands(CommandTable& table) {
-  for (int id : {kCmdReload, kCmdOpenRecent, kCmdOpenConnectorTarget, kCmdOpen, kCmdHistoryStep,
-                 kCmdOpenLink}) {
-    table.Set(id, OpenChart);
-  }
+void RegisterOpenCommands(CommandTable& table) {
+  table.Set(kCmdOpen, [](Shell& shell, int, int) { return OpenChartFromDialog(shell); });
+  for (int id = kCmdRecentFirst; id <= kCmdRecentLast; ++id) table.Set(id, OpenRecentItem);
   table.Set(kCmdBack, [](Shell& shell, int, int parameter) { return StepBack(shell, parameter); });
   table.Set(kCmdForward,
             [](Shell& shell, int, int parameter) { return StepForward(shell, parameter); });
+  table.Set(kCmdLeaveSummaryChart, LeaveSummaryChart);
 }
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 #include "editor/shell/command_ids.h"
 #include "editor/shell/commands.h"
 #include "editor/shell/modes.h"
+#include "editor/files/choose_file.h"
 #include "editor/files/open_commands.h"
 #include "editor/shell/shell.h"
 #include "model/chart_paths.h"
@@ -100,7 +101,6 @@ std::string ChooseSavePath(Shell& shell, bool& renamed) {
   }
   if (document.unnamed()) {
     const SaveDialogResult chosen = RunSaveDialog(shell);
-    if (!chosen.confirmed) s.closeAfterSave = false;
     renamed = chosen.confirmed;
     return chosen.path;
   }
@@ -134,7 +134,7 @@ SaveDialogResult RunSaveDialog(Shell& shell) {
   return {true, path};
 }
 
-int SaveCommand(Shell& shell) {
+int SaveCommand(Shell& shell, bool closing) {
   EditorState& s = shell.state();
   ChartDocument& document = shell.document();
   model::Chart& chart = document.chart();
@@ -162,7 +162,7 @@ int SaveCommand(Shell& shell) {
   document.Saved(Absolute(target));
   UpdateTitle(shell);
   // The file just saved is loaded back, so that the chart's references are the file's.
-  if (!s.closeAfterSave) document.Open(document.path());
+  if (!closing) document.Open(document.path());
   RestoreStatus(shell);
   shell.RepaintChartArea();
   if (renamed) shell.AddRecentChart(document.path());
@@ -213,8 +213,10 @@ int SaveAsCommand(Shell& shell) {
   return 1;
 }
 
-void InstallSaveCommands(CommandTable& table) {
-  table.Set(kCmdSave, [](Shell& shell, int, int) { return SaveCommand(shell); });
+void RegisterSaveCommands(CommandTable& table) {
+  table.Set(kCmdSave, [](Shell& shell, int, int param) {
+    return SaveCommand(shell, param == kSaveBeforeClosing);
+  });
   table.Set(kCmdSaveAs, [](Shell& shell, int, int) { return SaveAsCommand(shell); });
 }
 

@@ -38,12 +38,13 @@ SaveDialogResult RunSaveDialog(Shell& shell);
 // "(overview).dv6".
 std::string SummaryChartPath(const std::string& sourcePath);
 
-// Command 103. Returns 1 when the chart was saved, 0 otherwise.
-int SaveCommand(Shell& shell);
+// Command 103. Returns 1 when the chart was saved, 0 otherwise. `closing`: the program ends
+// after the save, so the saved file is not loaded back.
+int SaveCommand(Shell& shell, bool closing = false);
 // Command 104. Returns 1 when the chart was saved under the new name, 0 otherwise.
 int SaveAsCommand(Shell& shell);
 
 // Gives Save and Save As their handlers.
-void InstallSaveCommands(CommandTable& table);
+void RegisterSaveCommands(CommandTable& table);
 
 }  // namespace editor

@@ -7,18 +7,13 @@ namespace editor {
 inline constexpr int kCmdRecentFirst = 40;  // recent chart n is kCmdRecentFirst + n
 inline constexpr int kCmdRecentLast = 50;
 inline constexpr int kCmdPreferences = 97;
-inline constexpr int kCmdReload = 98;
-inline constexpr int kCmdOpenRecent = 99;
-inline constexpr int kCmdOpenConnectorTarget = 100;
 inline constexpr int kCmdNewChart = 101;
 inline constexpr int kCmdOpen = 102;
-inline constexpr int kCmdSave = 103;
+inline constexpr int kCmdSave = 103;  // parameter: 0, or kSaveBeforeClosing
 inline constexpr int kCmdSaveAs = 104;
 inline constexpr int kCmdPrint = 105;
 inline constexpr int kCmdSummaryKey = 106;
 inline constexpr int kCmdExit = 107;
-inline constexpr int kCmdHistoryStep = 108;
-inline constexpr int kCmdOpenLink = 109;
 inline constexpr int kCmdZoomClose = 111;
 inline constexpr int kCmdZoomNear = 112;
 inline constexpr int kCmdZoomNormal = 113;
@@ -73,5 +68,12 @@ inline constexpr int kCmdForward = 291;
 inline constexpr int kCmdLabelDatabase = 292;
 inline constexpr int kCmdLabelDatabaseList = 293;
 inline constexpr int kLastCommand = 293;  // higher ids are ignored
+
+// The parameter of Save when the program closes after it: the chart is not loaded again.
+inline constexpr int kSaveBeforeClosing = 1;
+// The parameter of Back and Forward: the menu steps leave the stored views alone, the
+// keyboard steps (Ctrl+B, Ctrl+F) first remember where the user was.
+inline constexpr int kStepFromMenu = 0;
+inline constexpr int kStepFromKeyboard = 1;
 
 }  // namespace editor

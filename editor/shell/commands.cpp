@@ -9,11 +9,9 @@
 #include "editor/shell/keys.h"
 #include "editor/shell/menu_layout.h"
 #include "editor/shell/modes.h"
-#include "editor/shell/zoom.h"
-#include "editor/files/open_commands.h"
-#include "editor/files/save_commands.h"
-#include "editor/files/save_question.h"
+#include "editor/shell/save_question.h"
 #include "editor/shell/shell.h"
+#include "editor/shell/zoom.h"
 #include "model/symbol_tables.h"
 #include "model/undo_journal.h"
 
@@ -21,7 +19,6 @@ namespace editor {
 namespace {
 
 constexpr int kInformationCaption = 197;
-constexpr int kMsgNoSummaryChart = 103;
 constexpr int kMsgNoPlayscriptProgram = 106;
 constexpr int kNewChartColumns = 20;
 
@@ -37,14 +34,6 @@ int NameRecord(int id) {
     if (command == id) return record;
   }
   return 0;
-}
-
-// Recent chart n = id - kCmdRecentFirst: opens line n of the prepared recent list.
-int OpenRecentChart(Shell& shell, int id, int) {
-  const std::string path = RecentChartLine(shell.state().WorkDir, id - kCmdRecentFirst);
-  if (path.empty()) return 0;
-  shell.state().OpenPath = path;
-  return ExecuteCommand(shell, kCmdOpenRecent);
 }
 
 int NewChart(Shell& shell, int, int) {
@@ -106,16 +95,6 @@ int Playscript(Shell& shell, int id, int param) {
   return 0;
 }
 
-int LeaveSummaryChart(Shell& shell, int, int) {
-  EditorState& s = shell.state();
-  if (!s.summaryShown) {
-    shell.messages().ShowMessage(kMsgNoSummaryChart, 'W');
-    return 0;
-  }
-  s.OpenPath = s.summarySourcePath;
-  return ExecuteCommand(shell, kCmdReload);
-}
-
 int Help(Shell& shell, int id, int) {
   const int context = id == kCmdHelpContents ? kHelpContents
                       : id == kCmdHelpTopics ? kHelpTopics
@@ -130,42 +109,7 @@ int About(Shell& shell, int, int) {
 
 }  // namespace
 
-void CommandTable::Set(int id, CommandHandler handler) {
-  handlers_[id] = std::move(handler);
-  available_[id] = true;
-}
-
-void CommandTable::SetNotAvailable(int id) {
-  handlers_[id] = NotAvailableYet;
-  available_[id] = false;
-}
-
-const CommandHandler* CommandTable::Find(int id) const {
-  const auto found = handlers_.find(id);
-  return found == handlers_.end() ? nullptr : &found->second;
-}
-
-bool CommandTable::Available(int id) const {
-  const auto found = available_.find(id);
-  return found != available_.end() && found->second;
-}
-
-CommandTable DefaultCommandTable() {
-  CommandTable table;
-  // Every command of the menus, keys and editor parts starts as not available; the built
-  // ones replace their entries below.
-  for (const MenuLayout& menu : MenuBarLayout()) {
-    for (const MenuItem& item : menu.items) {
-      if (item.command != 0) table.SetNotAvailable(item.command);
-    }
-  }
-  for (int id : {kCmdReload, kCmdOpenRecent, kCmdOpenConnectorTarget, kCmdHistoryStep,
-                 kCmdOpenLink, kCmdSymbolCounts, kCmdTextMoving, kCmdEndTextMoving,
-                 kCmdAttributeView, kCmdLabelDatabase, kCmdLabelDatabaseList}) {
-    table.SetNotAvailable(id);
-  }
-
-  for (int id = kCmdRecentFirst; id <= kCmdRecentLast; ++id) table.Set(id, OpenRecentChart);
+void RegisterShellCommands(CommandTable& table) {
   table.Set(kCmdNewChart, NewChart);
   table.Set(kCmdExit, Exit);
   for (int id : {kCmdZoomClose, kCmdZoomNear, kCmdZoomNormal, kCmdZoomFar, kCmdZoomDistant,
@@ -176,12 +120,8 @@ CommandTable DefaultCommandTable() {
   table.Set(kCmdRedo, Redo);
   table.Set(kCmdRefresh, Refresh);
   table.Set(kCmdPlayscript, Playscript);
-  table.Set(kCmdLeaveSummaryChart, LeaveSummaryChart);
   for (int id : {kCmdHelpContents, kCmdHelpTopics, kCmdHelpContextMenu}) table.Set(id, Help);
   table.Set(kCmdAbout, About);
-  InstallOpenCommands(table);
-  InstallSaveCommands(table);
-  return table;
 }
 
 std::string CommandName(Shell& shell, int id) {
@@ -208,7 +148,7 @@ int ExecuteCommand(Shell& shell, int id, int param) {
   if (id > kLastCommand) return 0;
   shell.state().menuJustOpened = false;
   const CommandHandler* handler = shell.commands().Find(id);
-  return handler != nullptr ? (*handler)(shell, id, param) : 0;
+  return handler != nullptr ? (*handler)(shell, id, param) : NotAvailableYet(shell, id, param);
 }
 
 }  // namespace editor

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "editor/files/nav_history.h"
+#include "editor/shell/nav_history.h"
 #include "editor/shell/active_mode.h"
 #include "editor/shell/tool_id.h"
 #include "render/view_geometry.h"
@@ -28,7 +28,6 @@ struct PlacementState {
 struct EditorState {
   std::string appTitle = "Druvan Divuraz Chart";  // first part of every caption
   std::string shortName;   // the chart's file name as the caption shows it
-  std::string OpenPath;    // what the next open operation loads
 
   render::ViewState view;     // ColumnsAcross, ViewOrigin, cell size, scroll positions
   int zoomCommand = render::kZoomNormal;  // the checked zoom item, 111 to 118
@@ -47,17 +46,10 @@ struct EditorState {
   bool summaryShown = false;
   std::string summarySourcePath;
 
-  // The navigation history, and the inputs of the open family (open_commands.h) that the
-  // caller sets before it runs the command.
-  NavHistory history;
-  render::GridCell jumpTarget{0, 0};    // command 100: the connector target cell
-  render::GridCell linkPosition{1, 1};  // command 109, parameter 0: the cell a text link names
-  std::string linkName;                 // command 109, parameters 1 and 2: what to look for
-  bool jumpInProgress = false;          // a connector jump: modes stay, no save question
+  NavHistory history;  // the places visited, for Back and Forward
 
   bool splashShown = false;       // from start-up until the splash is dismissed
   bool menuJustOpened = false;    // the next left-button press is ignored
-  bool closeAfterSave = false;    // a save asked for by shut-down: do not reload the chart
   bool startUpComplete = false;   // only a complete start-up may write the settings
   bool playscriptProgramPresent = false;
 

@@ -9,7 +9,6 @@
 #include "editor/shell/commands.h"
 #include "editor/shell/help.h"
 #include "editor/shell/modes.h"
-#include "editor/files/open_commands.h"
 #include "editor/shell/shell.h"
 
 namespace editor {

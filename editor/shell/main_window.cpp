@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "editor/files/open_commands.h"
+#include "editor/files/save_commands.h"
 #include "editor/shell/keys.h"
 #include "editor/shell/modes.h"
 #include "editor/shell/shut_down.h"
@@ -46,6 +48,9 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   setCentralWidget(chartWidget_);
   chartWidget_->SetPointerHandler(&pointer_);
   pointer_.SetNext(&mouse_);
+  RegisterShellCommands(commands_);
+  RegisterOpenCommands(commands_);
+  RegisterSaveCommands(commands_);
   mouse_.RegisterCommands(commands_);
   mouse_.SetToolPress(kToolPointer,
                       [this](const std::optional<model::CellHit>& hit, const ClickCell&) {

@@ -109,7 +109,7 @@ class MainWindow final : public QMainWindow,
   render::RenderState render_;
   render::VectorFont font_;
   render::VectorTextMeasure measure_{font_};
-  CommandTable commands_ = DefaultCommandTable();
+  CommandTable commands_;
   gui::ChartWidget* chartWidget_;
   ShellPointer pointer_;
   ChartMouse mouse_;

@@ -1,6 +1,6 @@
 #include "editor/shell/shut_down.h"
 
-#include "editor/files/save_question.h"
+#include "editor/shell/save_question.h"
 #include "editor/shell/settings_hooks.h"
 #include "editor/shell/shell.h"
 

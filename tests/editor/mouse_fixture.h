@@ -37,6 +37,7 @@ inline std::string MouseLangBytes() {
 class RecordingShell final : public editor::Shell {
  public:
   RecordingShell() : document_(messages_), lang_(MouseLangBytes()) {
+    editor::RegisterShellCommands(commands_);
     state_.view.clientWidth = 900;
     state_.view.clientHeight = 700;
     render::SetZoom(state_.view, 30);  // 30 pixels a cell
@@ -74,7 +75,7 @@ class RecordingShell final : public editor::Shell {
   editor::ChartDocument document_;
   editor::EditorState state_;
   platform::LangTable lang_;
-  editor::CommandTable commands_ = editor::DefaultCommandTable();
+  editor::CommandTable commands_;
 };
 
 class RecordingDisplay final : public editor::EditDisplay {

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "editor/shell/command_ids.h"
@@ -98,13 +99,21 @@ class SaveOpenTest : public testing_support::ShellFixture {
     ASSERT_GT(c.ModifiedCount, 0);
   }
 
-  // A chart file with a Label at the cell, made by saving an edited chart.
+  // A chart file with a Label at the cell, and a TARGET connector named "Dock" at `dock` when
+  // one is given, made by saving an edited chart.
   void MakeChart(const std::string& path, int labelColumn = 1, int labelRow = 5,
-                 const std::string& labelText = "Order") {
+                 const std::string& labelText = "Order",
+                 std::optional<render::GridCell> dock = std::nullopt) {
     model::Chart c;
     const int label = model::AddType3Symbol(c, model::kLabel, 15, labelColumn, labelRow,
                                             labelRow, labelRow, -1, -1);
     model::SetSymbolText(c, model::kLabel, label, {{labelText, 0}}, model::kPlaceCentredBelow);
+    if (dock) {
+      const int target = model::AddType3Symbol(c, model::kConnector, 15, dock->column, dock->row,
+                                               dock->row, dock->row, -1, -1);
+      model::SetSymbolText(c, model::kConnector, target, {{"TARGET:", ' '}, {"Dock", 'T'}},
+                           model::kPlaceCentredBelow);
+    }
     ASSERT_EQ(model::SaveChart(c, path), 1);
   }
 
@@ -356,6 +365,35 @@ TEST_F(SaveOpenTest, ASummaryChartIsSavedBesideItsSource) {
   EXPECT_TRUE(ui_.fileDialogs.empty());
 }
 
+// A recent chart starts the history again; leaving a summary chart reloads its source at the
+// view the file was saved with, asking first about unsaved changes.
+TEST_F(SaveOpenTest, RecentChartsAndLeavingASummaryOpenTheirFile) {
+  MakeChart(Chart("plan.dv6"), 12, 8);
+  std::ofstream(workDir_ / "dflist.tmp") << Chart("plan.dv6") << "\n";
+  ExecuteCommand(*window_, editor::kCmdRecentFirst);
+  ASSERT_EQ(window_->document().path(), Chart("plan.dv6"));
+  EXPECT_EQ(state().history.count(), 1);
+  const render::GridCell saved = state().view.ViewOrigin;
+
+  model::AddType1Symbol(chart(), model::kInspect, 15, 20, 8, -1, -1);
+  state().view.ViewOrigin = {40, 30};
+  state().summaryShown = true;
+  state().summarySourcePath = Chart("plan.dv6");
+  ui_.answers = {platform::Answer::No};
+  Key(Qt::Key_F3);
+  ASSERT_EQ(ui_.boxes.size(), 1u);
+  EXPECT_TRUE(ShowsMessage(ui_.boxes[0], 34));
+  EXPECT_FALSE(state().summaryShown);
+  EXPECT_EQ(chart().Type1Count, 0) << "the file as it was saved";
+  EXPECT_FALSE(window_->document().modified());
+  EXPECT_EQ(state().view.ViewOrigin, saved);
+
+  ui_.boxes.clear();
+  Key(Qt::Key_F3);
+  ASSERT_EQ(ui_.boxes.size(), 1u);
+  EXPECT_TRUE(ShowsMessage(ui_.boxes[0], 103)) << "no summary chart is shown";
+}
+
 TEST_F(SaveOpenTest, AFailedOpenLeavesTheChartAsItWas) {
   EditChart();
   ui_.savePaths = {Chart("kept.dv6")};
@@ -411,10 +449,7 @@ class HistoryTest : public SaveOpenTest {
 
   // A connector in the first chart jumping to a target at (40, 60) of the second.
   void JumpToSecond() {
-    state().OpenPath = Chart("second.dv6");
-    state().jumpTarget = {40, 60};
-    state().jumpInProgress = true;
-    ExecuteCommand(*window_, editor::kCmdOpenConnectorTarget);
+    editor::OpenConnectorTarget(*window_, Chart("second.dv6"), {40, 60});
   }
 
   std::vector<int> Shown(std::initializer_list<int> numbers) {
@@ -433,7 +468,6 @@ TEST_F(HistoryTest, BackAndForwardThroughTheMenus) {
   ASSERT_EQ(window_->document().path(), Chart("second.dv6"));
   EXPECT_EQ(View().column, 39);  // one column in from the left edge
   EXPECT_LT(View().row, 60);
-  EXPECT_FALSE(state().jumpInProgress);
 
   Menu(editor::kCmdBack);
   EXPECT_EQ(window_->document().path(), Chart("first.dv6"));
@@ -452,9 +486,7 @@ TEST_F(HistoryTest, BackAndForwardThroughTheMenus) {
 
   // A new jump after Back drops the place Forward would have reached.
   MakeChart(Chart("third.dv6"), 5, 5, "Invoice");
-  state().OpenPath = Chart("third.dv6");
-  state().jumpTarget = {5, 5};
-  ExecuteCommand(*window_, editor::kCmdOpenConnectorTarget);
+  editor::OpenConnectorTarget(*window_, Chart("third.dv6"), {5, 5});
   ui_.boxes.clear();
   Menu(editor::kCmdForward);
   EXPECT_EQ(Shown({119}), std::vector<int>{119});
@@ -484,25 +516,23 @@ TEST_F(HistoryTest, KeyboardStepsRememberTheViewAndAMissingChartKeepsThePlace) {
   EXPECT_EQ(state().history.position(), 2);
 }
 
-TEST_F(HistoryTest, TextLinksFindTheirLabelOrStayWhereTheChartOpens) {
-  struct Case {
-    int parameter;
-    std::string name;
-    render::GridCell view;
+TEST_F(HistoryTest, TextLinksFindTheirLabelOrTargetOrStayWhereTheChartOpens) {
+  // The second chart also gets a TARGET connector named "Dock" at (50, 20).
+  MakeChart(Chart("second.dv6"), 30, 40, "Goods in", render::GridCell{50, 20});
+
+  using Kind = editor::LinkPlace::Kind;
+  const std::vector<std::pair<editor::LinkPlace, render::GridCell>> cases = {
+      {{Kind::kLabel, {1, 1}, "Goods in"}, {30, 37}},
+      {{Kind::kLabel, {1, 1}, "Nothing like it"}, {1, 1}},
+      {{Kind::kTarget, {1, 1}, "Dock"}, {50, 17}},
+      {{Kind::kTarget, {1, 1}, "Goods in"}, {1, 1}},  // a Label is no target
+      {{Kind::kCell, {8, 9}, ""}, {8, 9}},
   };
-  const std::vector<Case> cases = {
-      {editor::kLinkToLabel, "Goods in", {30, 37}},
-      {editor::kLinkToLabel, "Nothing like it", {1, 1}},
-      {editor::kLinkToCell, "", {8, 9}},
-  };
-  for (const Case& test : cases) {
+  for (const auto& [place, view] : cases) {
     Open(Chart("first.dv6"));
-    state().OpenPath = Chart("second.dv6");
-    state().linkName = test.name;
-    state().linkPosition = {8, 9};
-    ExecuteCommand(*window_, editor::kCmdOpenLink, test.parameter);
+    ASSERT_EQ(editor::OpenLinkedChart(*window_, Chart("second.dv6"), place), 1);
     EXPECT_EQ(window_->document().path(), Chart("second.dv6"));
-    EXPECT_EQ(View(), test.view) << test.name;
+    EXPECT_EQ(View(), view) << place.name;
     Menu(editor::kCmdBack);
     EXPECT_EQ(window_->document().path(), Chart("first.dv6"));
   }

@@ -354,15 +354,14 @@ TEST_F(CloseTest, NoClosesWithoutSaving) {
 TEST_F(CloseTest, YesSavesAndClosesOnlyWhenTheSaveSucceeds) {
   bool toldNotToReload = false;
   int saveResult = 0;
-  window_->commands().Set(editor::kCmdSave, [&](editor::Shell& shell, int, int) {
-    toldNotToReload = shell.state().closeAfterSave;
+  window_->commands().Set(editor::kCmdSave, [&](editor::Shell& shell, int, int param) {
+    toldNotToReload = param == editor::kSaveBeforeClosing;
     if (saveResult > 0) shell.chart().ModifiedCount = 0;
     return saveResult;
   });
   ui_.answers = {platform::Answer::Yes};
   EXPECT_FALSE(CloseWindow()) << "a failed save keeps the editor running";
   EXPECT_TRUE(toldNotToReload);
-  EXPECT_FALSE(state().closeAfterSave);
   EXPECT_EQ(settingsWrites_, 0);
 
   saveResult = 1;

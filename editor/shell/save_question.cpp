@@ -1,4 +1,4 @@
-#include "editor/files/save_question.h"
+#include "editor/shell/save_question.h"
 
 #include "editor/shell/commands.h"
 #include "editor/shell/shell.h"
@@ -11,11 +11,8 @@ bool ResolveUnsavedChanges(Shell& shell, int message, SaveQuestionUse use) {
       shell.messages().ShowMessage(message, 'W', platform::Buttons::YesNoCancel);
   if (answer == platform::Answer::No) return true;
   if (answer != platform::Answer::Yes) return false;
-  EditorState& s = shell.state();
-  s.closeAfterSave = use == SaveQuestionUse::Closing;
-  const bool saved = ExecuteCommand(shell, kCmdSave) > 0;
-  if (!saved) s.closeAfterSave = false;
-  return saved;
+  return ExecuteCommand(shell, kCmdSave,
+                        use == SaveQuestionUse::Closing ? kSaveBeforeClosing : 0) > 0;
 }
 
 }  // namespace editor

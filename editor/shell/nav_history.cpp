@@ -1,4 +1,4 @@
-#include "editor/files/nav_history.h"
+#include "editor/shell/nav_history.h"
 
 #include <algorithm>
 #include <array>
