@@ -10,46 +10,46 @@
 
 namespace editor {
 
-using namespace model;
-
 namespace {
 
 constexpr int kBranchCellTaken = 100;
 constexpr int kRunMeetsLine = 27;
 
-bool IsIconKind(int k) { return KindTableMap(k) == 1; }
-bool IsTwoClickLine(int k) { return k >= kEffect && k <= kDottedRejoin; }
-bool IsBranchTool(int k) { return k >= kAlternative && k <= kDottedLine; }
+bool IsIconKind(int k) { return model::KindTableMap(k) == 1; }
+bool IsTwoClickLine(int k) { return k >= model::kEffect && k <= model::kDottedRejoin; }
+bool IsBranchTool(int k) { return k >= model::kAlternative && k <= model::kDottedLine; }
 
 // The colour of the symbol a hit names, as an unmarked attribute.
-int HitColourAttr(const Chart& chart, const CellHit& hit) {
-  std::uint8_t attr = kUnmarked;
-  switch (KindTableMap(hit.kind)) {
+int HitColourAttr(const model::Chart& chart, const model::CellHit& hit) {
+  std::uint8_t attr = model::kUnmarked;
+  switch (model::KindTableMap(hit.kind)) {
     case 1: attr = chart.Type1Table[hit.slot].attr; break;
     case 2: attr = chart.Type2Table[hit.slot].attr; break;
     case 3: attr = chart.Type3Table[hit.slot].attr; break;
     default: break;
   }
-  return WithColour(kUnmarked, ColourIndex(attr));
+  return model::WithColour(model::kUnmarked, model::ColourIndex(attr));
 }
 
 // A click on another symbol's own cell connects that symbol to the flow on its left instead
 // of placing anything.
-bool JoinsHitSymbol(const Chart& chart, int k, int row, bool found, const CellHit& hit) {
+bool JoinsHitSymbol(const model::Chart& chart, int k, int row, bool found,
+                    const model::CellHit& hit) {
   if (!found) return false;
-  const bool startsOnIt = hit.part == 1 && hit.kind != k && !IsHorizontalLine(hit.kind) &&
-                          !IsBranchTool(k) && hit.kind != kFreeText &&
-                          hit.kind != kFreeTextDeletedOnPrint && hit.kind != kRightBypass;
+  const bool startsOnIt = hit.part == 1 && hit.kind != k && !model::IsHorizontalLine(hit.kind) &&
+                          !IsBranchTool(k) && hit.kind != model::kFreeText &&
+                          hit.kind != model::kFreeTextDeletedOnPrint &&
+                          hit.kind != model::kRightBypass;
   if (startsOnIt) return true;
-  if (!(IsIconKind(k) || k == kLabel)) return false;
-  if (hit.kind == kClosingBracket) return true;
-  return hit.kind == kOpeningBracket && chart.Type3Table[hit.slot].row == row;
+  if (!(IsIconKind(k) || k == model::kLabel)) return false;
+  if (hit.kind == model::kClosingBracket) return true;
+  return hit.kind == model::kOpeningBracket && chart.Type3Table[hit.slot].row == row;
 }
 
-void JoinHitSymbol(PlacementClick& run, const CellHit& hit) {
-  const model::JoinPlan plan = model::PlanJoin(run.chart, kNoKind, run.column(), run.row());
+void JoinHitSymbol(PlacementClick& run, const model::CellHit& hit) {
+  const model::JoinPlan plan = model::PlanJoin(run.chart, model::kNoKind, run.column(), run.row());
   if (!model::HasRoomFor(run.chart, {0, plan.Adds(), 0})) return;
-  Join(run, kNoKind, run.column(), run.row(), HitColourAttr(run.chart, hit));
+  Join(run, model::kNoKind, run.column(), run.row(), HitColourAttr(run.chart, hit));
 }
 
 }  // namespace
@@ -68,12 +68,12 @@ void PlacementClick::Changed(int c1, int r1, int c2, int r2) {
   row2_ = std::max(row2_, r2);
 }
 
-void PlacementClick::ChangedLine(const Type2Symbol& line) {
+void PlacementClick::ChangedLine(const model::Type2Symbol& line) {
   Changed(line.column1, line.row1, line.column2, line.row2);
 }
 
-void PlacementClick::ChangedElement(const Type3Symbol& element) {
-  if (IsBracket(element.kind)) {
+void PlacementClick::ChangedElement(const model::Type3Symbol& element) {
+  if (model::IsBracket(element.kind)) {
     Changed(element.column, element.topRow, element.column, element.bottomRow);
   } else {
     Changed(element.column, element.row, element.column + 2, element.row);
@@ -88,17 +88,17 @@ void PlacementClick::Finish() {
   if (changed_) display.RepaintCells(column1_, row1_, column2_, row2_);
 }
 
-void ReleaseForeignMove(Chart& chart, int table, int k) {
-  PendingMoveState& move = chart.PendingMove;
+void ReleaseForeignMove(model::Chart& chart, int table, int k) {
+  model::PendingMoveState& move = chart.PendingMove;
   if (move.mode == 0 || move.mode != table) return;
-  int lifted = kNoKind;
+  int lifted = model::kNoKind;
   if (table == 1 && move.slot >= 1 && move.slot < static_cast<int>(chart.Type1Table.size())) {
     lifted = chart.Type1Table[move.slot].kind;
   } else if (table == 3 && move.slot >= 1 &&
              move.slot < static_cast<int>(chart.Type3Table.size())) {
     lifted = chart.Type3Table[move.slot].kind;
   }
-  const bool same = lifted == k || (IsFreeTextAnchor(lifted) && IsFreeTextAnchor(k));
+  const bool same = lifted == k || (model::IsFreeTextAnchor(lifted) && model::IsFreeTextAnchor(k));
   if (!same) move = {};
 }
 
@@ -109,30 +109,30 @@ void Join(PlacementClick& run, int k, int c, int r, int attr, int lineKind) {
   }
 }
 
-PlaceResult PlaceAt(Chart& chart, EditorState& state, EditDisplay& display, int k,
+PlaceResult PlaceAt(model::Chart& chart, EditorState& state, EditDisplay& display, int k,
                     ClickCell click) {
-  if (!IsHorizontalLine(k)) click.betweenColumns = false;
+  if (!model::IsHorizontalLine(k)) click.betweenColumns = false;
   PlacementClick run(chart, state, display, click);
   const int c = run.column(), r = run.row();
 
   // The cell right of a branch's start belongs to the branch.
-  if (!IsBranchTool(k) && HasBranchLineAt(chart, c - 1, r)) {
+  if (!IsBranchTool(k) && model::HasBranchLineAt(chart, c - 1, r)) {
     run.Message(kBranchCellTaken);
     return run.result;
   }
 
-  CellHit hit;
+  model::CellHit hit;
   const bool found = run.Hit(c, r, k, hit) != 0;
   // An Effect's second click may land on an icon.
-  const bool effectEnd =
-      found && KindTableMap(hit.kind) == 1 && k == kEffect && state.placement.step == 1;
+  const bool effectEnd = found && model::KindTableMap(hit.kind) == 1 && k == model::kEffect &&
+                         state.placement.step == 1;
   if (!effectEnd && JoinsHitSymbol(chart, k, r, found, hit)) {
     JoinHitSymbol(run, hit);
   } else if (IsIconKind(k)) {
     PlaceIcon(run, k, hit);
-  } else if (IsRowElement(k)) {
+  } else if (model::IsRowElement(k)) {
     PlaceRowElement(run, k);
-  } else if (IsBracket(k)) {
+  } else if (model::IsBracket(k)) {
     PlaceBracket(run, k);
   } else if (IsTwoClickLine(k)) {
     PlaceLine(run, k);
@@ -141,12 +141,12 @@ PlaceResult PlaceAt(Chart& chart, EditorState& state, EditDisplay& display, int 
   return run.result;
 }
 
-bool IsColumnRunBlocked(Chart& chart, const ClickCell& click, int column, int r1, int r2) {
+bool IsColumnRunBlocked(model::Chart& chart, const ClickCell& click, int column, int r1, int r2) {
   const int step = r2 >= r1 ? 1 : -1;
   for (int r = r1 + step; r1 != r2 && r != r2 + step; r += step) {
-    CellHit hit;
-    if (HitAt(chart, click, column, r, kOpeningBracket, hit) == 0) continue;
-    if (IsHorizontalLine(hit.kind) && chart.messages) {
+    model::CellHit hit;
+    if (HitAt(chart, click, column, r, model::kOpeningBracket, hit) == 0) continue;
+    if (model::IsHorizontalLine(hit.kind) && chart.messages) {
       chart.messages->ShowMessage(kRunMeetsLine, 'E');
     }
     return true;

@@ -10,31 +10,29 @@
 
 namespace editor {
 
-using namespace model;
-
 namespace {
 
 int& BracketColour(PlacementState& p, int k) {
-  return k == kOpeningBracket ? p.openingBracketColour : p.closingBracketColour;
+  return k == model::kOpeningBracket ? p.openingBracketColour : p.closingBracketColour;
 }
 
-platform::Pen BracketPen(int attr) { return render::Palette{}.PenOf(ColourIndex(attr)); }
+platform::Pen BracketPen(int attr) { return render::Palette{}.PenOf(model::ColourIndex(attr)); }
 
 void BracketFirstClick(PlacementClick& run, int k) {
   PlacementState& p = run.placement;
   const int c = run.column(), r = run.row();
-  CellHit hit;
+  model::CellHit hit;
   run.Hit(c, r, k, hit);
-  p.startHitKind = kNoKind;
+  p.startHitKind = model::kNoKind;
   if (hit.kind == k) {
-    const Type3Symbol& bracket = run.chart.Type3Table[hit.slot];
+    const model::Type3Symbol& bracket = run.chart.Type3Table[hit.slot];
     run.ChangedElement(bracket);
     BracketColour(p, k) = bracket.attr;
-    RemoveType3Symbol(run.chart, hit.slot);
+    model::RemoveType3Symbol(run.chart, hit.slot);
     return;
   }
-  if (hit.kind != kNoKind && !IsHorizontalLine(hit.kind)) return;
-  if (IsHorizontalLine(hit.kind)) run.Show(EraseSpanStroke(run.view(), c, c, r, 1));
+  if (hit.kind != model::kNoKind && !model::IsHorizontalLine(hit.kind)) return;
+  if (model::IsHorizontalLine(hit.kind)) run.Show(EraseSpanStroke(run.view(), c, c, r, 1));
   p.startColumn = c;
   p.startRow = r;
   const platform::PointF centre = CellCentre(run.view(), c, r);
@@ -43,7 +41,7 @@ void BracketFirstClick(PlacementClick& run, int k) {
   p.startHitKind = hit.kind;
   p.startHitSlot = hit.slot;
   p.step = 1;
-  const bool opening = k == kOpeningBracket;
+  const bool opening = k == model::kOpeningBracket;
   run.Show(CentreLineStroke(run.view(), c, r, opening ? -0.25 : 0, opening ? 0 : 0.25,
                             BracketPen(BracketColour(p, k))));
 }
@@ -59,7 +57,7 @@ void BracketSecondClick(PlacementClick& run, int k) {
   // The start is taken from the start row in the current view, which may have scrolled.
   const double startY = CellCentre(run.view(), p.startColumn, p.startRow).y;
   const double x = CellCentre(run.view(), p.startColumn, p.startRow).x;
-  run.Show(BracketRun(run.view(), x, startY, run.row(), k == kOpeningBracket,
+  run.Show(BracketRun(run.view(), x, startY, run.row(), k == model::kOpeningBracket,
                       BracketPen(BracketColour(p, k))));
   p.step = 2;
 }
@@ -67,23 +65,23 @@ void BracketSecondClick(PlacementClick& run, int k) {
 // The horizontal line the first click found at the start cell, if it is still there.
 int StartLine(const PlacementClick& run) {
   const PlacementState& p = run.placement;
-  if (!IsHorizontalLine(p.startHitKind)) return 0;
+  if (!model::IsHorizontalLine(p.startHitKind)) return 0;
   if (model::LineCoversCell(run.chart, p.startHitSlot, p.startColumn, p.startRow)) {
     return p.startHitSlot;
   }
-  return FindHorizontalLineCovering(run.chart, p.startColumn, p.startRow);
+  return model::FindHorizontalLineCovering(run.chart, p.startColumn, p.startRow);
 }
 
 // A Closing Bracket cuts the line it stands on: the part left of it ends there, the part
 // from it on goes on as a line of its own, with the line's text.
 void CutLineAtClosingBracket(PlacementClick& run, int slot) {
   const PlacementState& p = run.placement;
-  const Type2Symbol line = run.chart.Type2Table[slot];
+  const model::Type2Symbol line = run.chart.Type2Table[slot];
   const int sc = p.startColumn;
   run.ChangedLine(line);
   if (line.column2 <= sc) return;
   model::RespanLine(run.chart, slot, line.column1, sc, false);
-  AddType2Symbol(run.chart, line.kind, line.attr, sc, line.row1, line.column2, line.row1,
+  model::AddType2Symbol(run.chart, line.kind, line.attr, sc, line.row1, line.column2, line.row1,
                  line.textRef, line.noteRef);
 }
 
@@ -97,21 +95,21 @@ void BracketThirdClick(PlacementClick& run, int k) {
   const int colour = BracketColour(p, k);
   const int line = StartLine(run);
   const int lineAdds =
-      line ? (k == kClosingBracket ? 1 : 0) : model::PlanJoin(run.chart, k, sc, sr).Adds();
+      line ? (k == model::kClosingBracket ? 1 : 0) : model::PlanJoin(run.chart, k, sc, sr).Adds();
   if (!model::HasRoomFor(run.chart, {0, lineAdds, 1})) return;
 
   ReleaseForeignMove(run.chart, 3, k);
-  const int slot = AddType3Symbol(run.chart, k, colour, sc, sr, p.secondRow, r, -1, -1);
+  const int slot = model::AddType3Symbol(run.chart, k, colour, sc, sr, p.secondRow, r, -1, -1);
   if (slot == 0) return;
   run.ChangedElement(run.chart.Type3Table[slot]);
   if (p.secondRow == sr && r < sr) run.RepaintAll();
 
   if (line == 0) {
-    if (k == kOpeningBracket) Join(run, k, sc, sr, colour);
+    if (k == model::kOpeningBracket) Join(run, k, sc, sr, colour);
     return;
   }
   run.RepaintAll();
-  if (k == kOpeningBracket) {
+  if (k == model::kOpeningBracket) {
     run.ChangedLine(run.chart.Type2Table[line]);
     model::EndLineAt(run.chart, line, sc);
   } else {
@@ -128,7 +126,7 @@ void PlaceBracket(PlacementClick& run, int k) {
     case 1: BracketSecondClick(run, k); break;
     default:
       BracketThirdClick(run, k);
-      BracketColour(p, k) = kUnmarked;
+      BracketColour(p, k) = model::kUnmarked;
       p.step = 0;
       break;
   }

@@ -11,13 +11,11 @@
 
 namespace editor {
 
-using namespace model;
-
 namespace {
 
-bool IsRejoinKind(int k) { return k == kRejoin || k == kDottedRejoin; }
+bool IsRejoinKind(int k) { return k == model::kRejoin || k == model::kDottedRejoin; }
 
-void Start(PlacementClick& run, int column, const CellHit& hit) {
+void Start(PlacementClick& run, int column, const model::CellHit& hit) {
   PlacementState& p = run.placement;
   p.startColumn = column;
   p.startRow = run.row();
@@ -31,18 +29,18 @@ void Start(PlacementClick& run, int column, const CellHit& hit) {
 
 void Delete(PlacementClick& run, int slot) {
   run.ChangedLine(run.chart.Type2Table[slot]);
-  RemoveType2Symbol(run.chart, slot);
+  model::RemoveType2Symbol(run.chart, slot);
 }
 
 // The horizontal line the first click found at the start cell, if it is still there; the
 // chart may have changed between the clicks (an Undo).
 int StartLine(PlacementClick& run) {
   const PlacementState& p = run.placement;
-  if (!IsHorizontalLine(p.startHitKind)) return 0;
+  if (!model::IsHorizontalLine(p.startHitKind)) return 0;
   if (model::LineCoversCell(run.chart, p.startHitSlot, p.startColumn, p.startRow)) {
     return p.startHitSlot;
   }
-  return FindHorizontalLineCovering(run.chart, p.startColumn, p.startRow);
+  return model::FindHorizontalLineCovering(run.chart, p.startColumn, p.startRow);
 }
 
 int JoinAdds(PlacementClick& run, int k) {
@@ -55,13 +53,13 @@ int JoinAdds(PlacementClick& run, int k) {
 void EffectFirstClick(PlacementClick& run) {
   const int c = run.column(), r = run.row();
   run.Show(EraseSpanStroke(run.view(), c, c, r, 1));
-  if (RemoveEffectLineAt(run.chart, c, r)) {
+  if (model::RemoveEffectLineAt(run.chart, c, r)) {
     run.RepaintAll();
     return;
   }
-  CellHit hit;
-  run.Hit(c, r, kEffect, hit);
-  if (hit.kind != kNoKind && !IsHorizontalLine(hit.kind)) return;
+  model::CellHit hit;
+  run.Hit(c, r, model::kEffect, hit);
+  if (hit.kind != model::kNoKind && !model::IsHorizontalLine(hit.kind)) return;
   Start(run, c, hit);
   run.Show(EffectStartMarks(run.view(), c, r));
 }
@@ -75,40 +73,42 @@ void EffectSecondClick(PlacementClick& run) {
     return;
   }
   const int line = StartLine(run);
-  const int splitAdds = line ? model::SplitLineAdds(run.chart, kEffect, line, sc) - 1 : 0;
+  const int splitAdds = line ? model::SplitLineAdds(run.chart, model::kEffect, line, sc) - 1 : 0;
   const bool joins = line == 0;  // a cut line already reaches the start
-  if (!model::HasRoomFor(run.chart, {0, 1 + splitAdds + (joins ? JoinAdds(run, kEffect) : 0), 0})) {
+  if (!model::HasRoomFor(run.chart,
+                         {0, 1 + splitAdds + (joins ? JoinAdds(run, model::kEffect) : 0), 0})) {
     return;
   }
   if (line) {
     run.ChangedLine(run.chart.Type2Table[line]);
-    model::SplitLineAt(run.chart, 2, kEffect, run.chart.Type2Table[line].kind, sc, sr, line);
+    model::SplitLineAt(run.chart, 2, model::kEffect, run.chart.Type2Table[line].kind, sc, sr, line);
   }
-  AddType2Symbol(run.chart, kEffect, kUnmarked, sc, sr, sc, r, -1, -1);
+  model::AddType2Symbol(run.chart, model::kEffect, model::kUnmarked, sc, sr, sc, r, -1, -1);
   run.Changed(sc, sr, sc, r);
-  if (joins) Join(run, kEffect, sc, sr);
+  if (joins) Join(run, model::kEffect, sc, sr);
 }
 
 // ---- Alternative and Correction ----
 
 void BranchFirstClick(PlacementClick& run, int k) {
   const int c = run.column(), r = run.row();
-  CellHit hit;
+  model::CellHit hit;
   run.Hit(c, r, k, hit);
   if (hit.kind == k && hit.part == 2) {
     Delete(run, hit.slot);
     return;
   }
-  if (k == kAlternative) {
-    CellHit next;
+  if (k == model::kAlternative) {
+    model::CellHit next;
     run.Hit(c + 1, r, k, next);
-    if (next.kind != kNoKind && !IsHorizontalLine(next.kind) && next.kind != kAlternative) {
+    if (next.kind != model::kNoKind && !model::IsHorizontalLine(next.kind) &&
+        next.kind != model::kAlternative) {
       run.Message(100);
       return;
     }
   }
-  const bool startsHere = hit.kind == kNoKind || IsHorizontalLine(hit.kind) ||
-                          (IsBranchLine(hit.kind) && hit.part == 1);
+  const bool startsHere = hit.kind == model::kNoKind || model::IsHorizontalLine(hit.kind) ||
+                          (model::IsBranchLine(hit.kind) && hit.part == 1);
   if (!startsHere) return;
   Start(run, c, hit);
   run.Show(CentreLineStroke(run.view(), c, r, -0.25, 0, kPreviewPen));
@@ -118,7 +118,7 @@ void BranchFirstClick(PlacementClick& run, int k) {
 // The line covering the branch's start cell ends there.
 void EndLineAtBranchStart(PlacementClick& run) {
   const PlacementState& p = run.placement;
-  const int slot = FindHorizontalLineCovering(run.chart, p.startColumn, p.startRow);
+  const int slot = model::FindHorizontalLineCovering(run.chart, p.startColumn, p.startRow);
   if (slot == 0 || run.chart.Type2Table[slot].column2 <= p.startColumn) return;
   run.ChangedLine(run.chart.Type2Table[slot]);
   model::EndLineAt(run.chart, slot, p.startColumn);
@@ -126,7 +126,7 @@ void EndLineAtBranchStart(PlacementClick& run) {
 
 void RemoveLinesStartingAt(PlacementClick& run, int column, int row, int times) {
   for (int i = 0; i < times; ++i) {
-    const int slot = FindHorizontalLineStart(run.chart, column, row);
+    const int slot = model::FindHorizontalLineStart(run.chart, column, row);
     if (slot == 0) return;
     Delete(run, slot);
   }
@@ -135,11 +135,11 @@ void RemoveLinesStartingAt(PlacementClick& run, int column, int row, int times) 
 // A branch whose landing cell on its own row holds a horizontal line: the line gives way.
 void FitLineAroundBranch(PlacementClick& run, int slot, bool removeExactSpan) {
   const PlacementState& p = run.placement;
-  const Type2Symbol line = run.chart.Type2Table[slot];
+  const model::Type2Symbol line = run.chart.Type2Table[slot];
   run.ChangedLine(line);
   const int sc = p.startColumn;
   if (removeExactSpan && line.column1 == sc && line.column2 == sc + 1) {
-    RemoveType2Symbol(run.chart, slot);
+    model::RemoveType2Symbol(run.chart, slot);
   } else if (line.column1 < sc) {
     model::EndLineAt(run.chart, slot, sc);
   } else if (line.column2 > sc + 1) {
@@ -149,8 +149,8 @@ void FitLineAroundBranch(PlacementClick& run, int slot, bool removeExactSpan) {
 
 void AddBranch(PlacementClick& run, int k) {
   const PlacementState& p = run.placement;
-  AddType2Symbol(run.chart, k, kUnmarked, p.startColumn, p.startRow, p.startColumn + 1, run.row(),
-                 -1, -1);
+  model::AddType2Symbol(run.chart, k, model::kUnmarked, p.startColumn, p.startRow,
+                        p.startColumn + 1, run.row(), -1, -1);
   run.Changed(p.startColumn, p.startRow, p.startColumn + 1, run.row());
 }
 
@@ -158,41 +158,41 @@ void AddBranch(PlacementClick& run, int k) {
 void AddBranchIntoEmptyCell(PlacementClick& run, int k) {
   const PlacementState& p = run.placement;
   const int sc = p.startColumn, sr = p.startRow;
-  const bool joins = p.startHitKind != kLabel;
+  const bool joins = p.startHitKind != model::kLabel;
   if (!model::HasRoomFor(run.chart, {0, 1 + (joins ? JoinAdds(run, k) : 0), 0})) return;
   EndLineAtBranchStart(run);
   AddBranch(run, k);
-  if (run.row() == sr) RemoveLinesStartingAt(run, sc, sr, k == kAlternative ? 2 : 1);
+  if (run.row() == sr) RemoveLinesStartingAt(run, sc, sr, k == model::kAlternative ? 2 : 1);
   if (joins) Join(run, k, sc, sr);
 }
 
 void AlternativeSecondClick(PlacementClick& run) {
   const PlacementState& p = run.placement;
-  CellHit next;
-  run.Hit(p.startColumn + 1, run.row(), kAlternative, next);
-  if (next.kind == kNoKind) {
-    AddBranchIntoEmptyCell(run, kAlternative);
+  model::CellHit next;
+  run.Hit(p.startColumn + 1, run.row(), model::kAlternative, next);
+  if (next.kind == model::kNoKind) {
+    AddBranchIntoEmptyCell(run, model::kAlternative);
     return;
   }
   run.RepaintAll();
-  if (!IsHorizontalLine(next.kind) || run.row() != p.startRow) return;
+  if (!model::IsHorizontalLine(next.kind) || run.row() != p.startRow) return;
   if (!model::HasRoomFor(run.chart, {0, 1, 0})) return;
   FitLineAroundBranch(run, next.slot, true);
-  AddBranch(run, kAlternative);
+  AddBranch(run, model::kAlternative);
 }
 
 void CorrectionSecondClick(PlacementClick& run) {
   const PlacementState& p = run.placement;
-  CellHit next;
-  run.Hit(p.startColumn + 1, run.row(), kCorrection, next);
-  if (run.row() == p.startRow && IsHorizontalLine(next.kind)) {
-    if (!model::HasRoomFor(run.chart, {0, 1 + JoinAdds(run, kCorrection), 0})) return;
+  model::CellHit next;
+  run.Hit(p.startColumn + 1, run.row(), model::kCorrection, next);
+  if (run.row() == p.startRow && model::IsHorizontalLine(next.kind)) {
+    if (!model::HasRoomFor(run.chart, {0, 1 + JoinAdds(run, model::kCorrection), 0})) return;
     FitLineAroundBranch(run, next.slot, false);
-    run.Hit(p.startColumn + 1, run.row(), kCorrection, next);
+    run.Hit(p.startColumn + 1, run.row(), model::kCorrection, next);
     run.RepaintAll();
   }
-  if (next.kind == kNoKind) {
-    AddBranchIntoEmptyCell(run, kCorrection);
+  if (next.kind == model::kNoKind) {
+    AddBranchIntoEmptyCell(run, model::kCorrection);
   } else {
     run.RepaintAll();
   }
@@ -202,16 +202,16 @@ void CorrectionSecondClick(PlacementClick& run) {
 
 void HorizontalFirstClick(PlacementClick& run, int k) {
   const int r = run.row();
-  const int c = k == kSolidLine && run.click.fx < -0.25f ? run.column() - 1 : run.column();
+  const int c = k == model::kSolidLine && run.click.fx < -0.25f ? run.column() - 1 : run.column();
   int removed = 0;
-  const int status = RemoveHorizontalLineAt(run.chart, c, r, k, &removed);
+  const int status = model::RemoveHorizontalLineAt(run.chart, c, r, k, &removed);
   if (status == 1) {
     run.ChangedLine(run.chart.Type2Table[removed]);
     return;
   }
-  if (k == kDottedLine && status != 0) return;
-  Start(run, c, CellHit{});
-  if (k == kSolidLine) {
+  if (k == model::kDottedLine && status != 0) return;
+  Start(run, c, model::CellHit{});
+  if (k == model::kSolidLine) {
     run.Show(CentreLineStroke(run.view(), c, r, 0.25, 0.75, kPreviewPen));
   } else {
     run.Show(CentreLineStroke(run.view(), c, r, 0, 0.5, kDashedPreviewPen));
@@ -233,27 +233,27 @@ void SolidSecondClick(PlacementClick& run) {
   std::vector<Piece> pieces;
   int start = p.startColumn;
   auto meet = [&](int x) {
-    if (start < x - 1) pieces.push_back({kSolidLine, start, x - 1});
-    pieces.push_back({kRejoin, x - 1, x});
+    if (start < x - 1) pieces.push_back({model::kSolidLine, start, x - 1});
+    pieces.push_back({model::kRejoin, x - 1, x});
     start = x;
   };
   bool blocked = false;
   for (int x = p.startColumn + 1; x < c && !blocked; ++x) {
-    CellHit hit;
-    if (run.Hit(x, sr, kSolidLine, hit) == 0) continue;
+    model::CellHit hit;
+    if (run.Hit(x, sr, model::kSolidLine, hit) == 0) continue;
     if (IsRejoinKind(hit.kind) && hit.part == 2 && x - 1 >= start) {
       meet(x);
-    } else if (!IsHorizontalLine(hit.kind)) {
+    } else if (!model::IsHorizontalLine(hit.kind)) {
       blocked = true;
     }
   }
   if (!blocked) {
-    CellHit hit;
-    run.Hit(c, sr, kSolidLine, hit);
-    if (hit.kind == kRejoin && hit.part == 2) {
+    model::CellHit hit;
+    run.Hit(c, sr, model::kSolidLine, hit);
+    if (hit.kind == model::kRejoin && hit.part == 2) {
       if (start < c - 1) meet(c);
     } else if (start < c) {
-      pieces.push_back({kSolidLine, start, c});
+      pieces.push_back({model::kSolidLine, start, c});
     } else {
       run.RepaintAll();
     }
@@ -262,7 +262,8 @@ void SolidSecondClick(PlacementClick& run) {
   }
   if (!model::HasRoomFor(run.chart, {0, static_cast<int>(pieces.size()), 0})) return;
   for (const Piece& piece : pieces) {
-    AddType2Symbol(run.chart, piece.kind, kUnmarked, piece.from, sr, piece.to, sr, -1, -1);
+    model::AddType2Symbol(run.chart, piece.kind, model::kUnmarked, piece.from, sr, piece.to, sr, -1,
+                          -1);
     run.Changed(piece.from, sr, piece.to, sr);
   }
 }
@@ -271,8 +272,8 @@ void DottedSecondClick(PlacementClick& run) {
   const PlacementState& p = run.placement;
   const int sc = p.startColumn, sr = p.startRow, c = run.column();
   for (int x = sc + 1; x < c; ++x) {
-    CellHit hit;
-    if (run.Hit(x, sr, kDottedLine, hit) != 0) {
+    model::CellHit hit;
+    if (run.Hit(x, sr, model::kDottedLine, hit) != 0) {
       run.RepaintAll();
       return;
     }
@@ -281,7 +282,8 @@ void DottedSecondClick(PlacementClick& run) {
     run.RepaintAll();
     return;
   }
-  if (AddType2Symbol(run.chart, kDottedLine, kUnmarked, sc, sr, c, sr, -1, -1) > 0) {
+  if (model::AddType2Symbol(run.chart, model::kDottedLine, model::kUnmarked, sc, sr, c, sr, -1,
+                            -1) > 0) {
     run.Changed(sc, sr, c, sr);
   }
 }
@@ -290,16 +292,16 @@ void DottedSecondClick(PlacementClick& run) {
 
 void RejoinFirstClick(PlacementClick& run, int k) {
   const int c = run.column(), r = run.row();
-  CellHit hit;
+  model::CellHit hit;
   run.Hit(c, r, k, hit);
   if (hit.kind == k) {
     Delete(run, hit.slot);
     return;
   }
-  if (hit.kind != kNoKind) return;
+  if (hit.kind != model::kNoKind) return;
   Start(run, c, hit);
-  run.Show(
-      CentreLineStroke(run.view(), c, r, -0.25, 0, k == kRejoin ? kPreviewPen : kDashedPreviewPen));
+  run.Show(CentreLineStroke(run.view(), c, r, -0.25, 0,
+                            k == model::kRejoin ? kPreviewPen : kDashedPreviewPen));
 }
 
 // The rejoin lands in the cell right of its start. A line running through the landing cell
@@ -307,29 +309,31 @@ void RejoinFirstClick(PlacementClick& run, int k) {
 void RejoinSecondClick(PlacementClick& run, int k) {
   const PlacementState& p = run.placement;
   const int sc = p.startColumn, sr = p.startRow, r = run.row();
-  CellHit next;
+  model::CellHit next;
   run.Hit(sc + 1, r, k, next);
-  const bool lands = next.kind == kNoKind || IsHorizontalLine(next.kind) ||
+  const bool lands = next.kind == model::kNoKind || model::IsHorizontalLine(next.kind) ||
                      (IsRejoinKind(next.kind) && next.part == 2);
   if (!lands) {
     run.RepaintAll();
     return;
   }
-  const Type2Symbol through =
-      IsHorizontalLine(next.kind) ? run.chart.Type2Table[next.slot] : Type2Symbol{};
+  const model::Type2Symbol through =
+      model::IsHorizontalLine(next.kind) ? run.chart.Type2Table[next.slot] : model::Type2Symbol{};
   const bool cutsLine =
-      IsHorizontalLine(next.kind) && through.column1 < sc && through.column2 > sc + 1;
+      model::IsHorizontalLine(next.kind) && through.column1 < sc && through.column2 > sc + 1;
   if (!model::HasRoomFor(run.chart, {0, 1 + JoinAdds(run, k) + (cutsLine ? 2 : 0), 0})) return;
 
-  AddType2Symbol(run.chart, k, kUnmarked, sc, sr, sc + 1, r, -1, -1);
+  model::AddType2Symbol(run.chart, k, model::kUnmarked, sc, sr, sc + 1, r, -1, -1);
   run.Changed(sc, sr, sc + 1, r);
-  Join(run, k, sc, sr, kUnmarked, k == kDottedRejoin ? kDottedLine : 0);
+  Join(run, k, sc, sr, model::kUnmarked, k == model::kDottedRejoin ? model::kDottedLine : 0);
   if (!cutsLine || !model::LineCoversCell(run.chart, next.slot, sc + 1, r)) return;
   run.ChangedLine(through);
-  AddType2Symbol(run.chart, through.kind, through.attr, sc + 1, r, through.column2, r, -1, -1);
+  model::AddType2Symbol(run.chart, through.kind, through.attr, sc + 1, r, through.column2, r, -1,
+                        -1);
   model::EndLineAt(run.chart, next.slot, sc);
-  AddType2Symbol(run.chart, through.kind == kSolidLine ? kRejoin : kDottedRejoin, kUnmarked, sc, r,
-                 sc + 1, r, -1, -1);
+  model::AddType2Symbol(run.chart,
+                        through.kind == model::kSolidLine ? model::kRejoin : model::kDottedRejoin,
+                        model::kUnmarked, sc, r, sc + 1, r, -1, -1);
 }
 
 }  // namespace
@@ -338,21 +342,21 @@ void PlaceLine(PlacementClick& run, int k) {
   PlacementState& p = run.placement;
   if (p.step == 0) {
     switch (k) {
-      case kEffect: EffectFirstClick(run); break;
-      case kAlternative:
-      case kCorrection: BranchFirstClick(run, k); break;
-      case kSolidLine:
-      case kDottedLine: HorizontalFirstClick(run, k); break;
+      case model::kEffect: EffectFirstClick(run); break;
+      case model::kAlternative:
+      case model::kCorrection: BranchFirstClick(run, k); break;
+      case model::kSolidLine:
+      case model::kDottedLine: HorizontalFirstClick(run, k); break;
       default: RejoinFirstClick(run, k); break;
     }
     return;
   }
   switch (k) {
-    case kEffect: EffectSecondClick(run); break;
-    case kAlternative: AlternativeSecondClick(run); break;
-    case kCorrection: CorrectionSecondClick(run); break;
-    case kSolidLine: SolidSecondClick(run); break;
-    case kDottedLine: DottedSecondClick(run); break;
+    case model::kEffect: EffectSecondClick(run); break;
+    case model::kAlternative: AlternativeSecondClick(run); break;
+    case model::kCorrection: CorrectionSecondClick(run); break;
+    case model::kSolidLine: SolidSecondClick(run); break;
+    case model::kDottedLine: DottedSecondClick(run); break;
     default: RejoinSecondClick(run, k); break;
   }
   p.step = 0;

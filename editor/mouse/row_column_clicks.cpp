@@ -11,8 +11,6 @@
 
 namespace editor {
 
-using namespace model;
-
 namespace {
 
 constexpr int kTitleBlockMessage = 28;
@@ -40,23 +38,23 @@ bool ConfirmRowDeletion(Shell& shell, int count) {
 }
 
 void DeleteRowsAsked(Shell& shell, int first, int second) {
-  Chart& chart = shell.chart();
+  model::Chart& chart = shell.chart();
   if (RowDeletionReachesTitleBlock(chart, first, second)) {
     shell.messages().ShowMessage(kTitleBlockMessage, 'E');
     return;
   }
   const int count = CountSymbolsOnRows(chart, first, second);
   if (count > 0 && !ConfirmRowDeletion(shell, count)) return;
-  DeleteRows(chart, first, second);
+  model::DeleteRows(chart, first, second);
 }
 
 void DeleteColumnsAsked(Shell& shell, int first, int second) {
-  Chart& chart = shell.chart();
+  model::Chart& chart = shell.chart();
   if (ColumnDeletionReachesTitleBlock(chart, first, second)) {
     shell.messages().ShowMessage(kTitleBlockMessage, 'E');
     return;
   }
-  DeleteColumns(chart, first, second);
+  model::DeleteColumns(chart, first, second);
 }
 
 }  // namespace
@@ -66,58 +64,58 @@ int ColumnBoundary(const ClickCell& click) {
   return click.fx < 0 ? click.column - 1 : click.column;
 }
 
-bool RowDeletionReachesTitleBlock(const Chart& chart, int first, int second) {
+bool RowDeletionReachesTitleBlock(const model::Chart& chart, int first, int second) {
   const int n = second - first;
   auto moved = [&](int column, int row) {
     return column <= kTitleBlockColumns && row > second && row <= n + kTitleBlockRows;
   };
   bool reaches = false;
-  ForEachType1(chart, [&](int, const Type1Symbol& s) {
+  model::ForEachType1(chart, [&](int, const model::Type1Symbol& s) {
     reaches = moved(s.column, s.row);
     return !reaches;
   });
-  ForEachType2(chart, [&](int, const Type2Symbol& s) {
+  model::ForEachType2(chart, [&](int, const model::Type2Symbol& s) {
     reaches = reaches || moved(s.column1, s.row1) || moved(s.column2, s.row2);
     return !reaches;
   });
-  ForEachType3(chart, [&](int, const Type3Symbol& s) {
-    reaches = reaches || moved(s.column, IsBracket(s.kind) ? s.topRow : s.row);
+  model::ForEachType3(chart, [&](int, const model::Type3Symbol& s) {
+    reaches = reaches || moved(s.column, model::IsBracket(s.kind) ? s.topRow : s.row);
     return !reaches;
   });
   return reaches;
 }
 
-bool ColumnDeletionReachesTitleBlock(const Chart& chart, int first, int second) {
+bool ColumnDeletionReachesTitleBlock(const model::Chart& chart, int first, int second) {
   const int n = second - first;
   auto moved = [&](int column, int row, int lastRow) {
     return row <= lastRow && column > second && column <= n + kTitleBlockColumns;
   };
   bool reaches = false;
-  ForEachType1(chart, [&](int, const Type1Symbol& s) {
+  model::ForEachType1(chart, [&](int, const model::Type1Symbol& s) {
     reaches = moved(s.column, s.row, kTitleBlockIconRows);
     return !reaches;
   });
-  ForEachType2(chart, [&](int, const Type2Symbol& s) {
+  model::ForEachType2(chart, [&](int, const model::Type2Symbol& s) {
     reaches = reaches || moved(s.column1, s.row1, kTitleBlockSymbolRows) ||
               moved(s.column2, s.row2, kTitleBlockSymbolRows);
     return !reaches;
   });
-  ForEachType3(chart, [&](int, const Type3Symbol& s) {
-    reaches =
-        reaches || moved(s.column, IsBracket(s.kind) ? s.topRow : s.row, kTitleBlockSymbolRows);
+  model::ForEachType3(chart, [&](int, const model::Type3Symbol& s) {
+    reaches = reaches ||
+              moved(s.column, model::IsBracket(s.kind) ? s.topRow : s.row, kTitleBlockSymbolRows);
     return !reaches;
   });
   return reaches;
 }
 
-int CountSymbolsOnRows(const Chart& chart, int first, int second) {
+int CountSymbolsOnRows(const model::Chart& chart, int first, int second) {
   auto deleted = [&](int row) { return row > first && row <= second; };
   int count = 0;
-  ForEachType1(chart, [&](int, const Type1Symbol& s) { count += deleted(s.row); });
-  ForEachType2(chart, [&](int, const Type2Symbol& s) {
-    count += !IsHorizontalLine(s.kind) && (deleted(s.row1) || deleted(s.row2));
+  model::ForEachType1(chart, [&](int, const model::Type1Symbol& s) { count += deleted(s.row); });
+  model::ForEachType2(chart, [&](int, const model::Type2Symbol& s) {
+    count += !model::IsHorizontalLine(s.kind) && (deleted(s.row1) || deleted(s.row2));
   });
-  ForEachType3(chart, [&](int, const Type3Symbol& s) { count += deleted(s.row); });
+  model::ForEachType3(chart, [&](int, const model::Type3Symbol& s) { count += deleted(s.row); });
   return count;
 }
 
@@ -136,11 +134,11 @@ bool RowColumnClick(Shell& shell, EditDisplay& display, EditOperation& op,
   }
   const int other = rows ? op.row : op.column;
   const int first = std::min(boundary, other), second = std::max(boundary, other);
-  Chart& chart = shell.chart();
+  model::Chart& chart = shell.chart();
   chart.PendingMove = {};  // a bulk operation moves the slots a lifted symbol refers to
   switch (op.number) {
-    case kInsertRows: InsertRows(chart, first, second); break;
-    case kInsertColumns: InsertColumns(chart, first, second); break;
+    case kInsertRows: model::InsertRows(chart, first, second); break;
+    case kInsertColumns: model::InsertColumns(chart, first, second); break;
     case kDeleteRows: DeleteRowsAsked(shell, first, second); break;
     case kDeleteColumns: DeleteColumnsAsked(shell, first, second); break;
     default: break;

@@ -6,19 +6,17 @@
 
 namespace editor {
 
-using namespace model;
-
 namespace {
 
 enum Operation { kMoveSegment = 5, kInsertItem = 6, kDeleteItem = 7, kDeleteSegment = 8 };
 
 // First click of a move: the segment through a symbol's cell is picked and framed.
 void PickSegment(Shell& shell, EditDisplay& display, EditOperation& op, const ClickCell& click) {
-  const Chart& chart = shell.chart();
-  CellHit hit;
+  const model::Chart& chart = shell.chart();
+  model::CellHit hit;
   if (HitAt(chart, click, click.column, click.row, shell.state().currentTool, hit) == 0) return;
-  PathSegment segment;
-  if (FindSegment(chart, click.column, click.row, segment) == 0) return;
+  model::PathSegment segment;
+  if (model::FindSegment(chart, click.column, click.row, segment) == 0) return;
   op.picked = segment;
   op.firstClickDone = true;
   display.ShowPreview(
@@ -28,10 +26,10 @@ void PickSegment(Shell& shell, EditDisplay& display, EditOperation& op, const Cl
 // Second click: the picked segment moves to the clicked row when its columns are free there;
 // otherwise it stays picked.
 bool MovePickedSegment(Shell& shell, EditOperation& op, const ClickCell& click) {
-  Chart& chart = shell.chart();
-  const PathSegment& picked = op.picked;
-  if (IsRowSpanOccupied(chart, click.row, picked)) return false;
-  MoveSegment(chart, picked.row, picked.startColumn, picked.endColumn, click.row);
+  model::Chart& chart = shell.chart();
+  const model::PathSegment& picked = op.picked;
+  if (model::IsRowSpanOccupied(chart, click.row, picked)) return false;
+  model::MoveSegment(chart, picked.row, picked.startColumn, picked.endColumn, click.row);
   op.firstClickDone = false;
   return true;
 }
@@ -39,7 +37,7 @@ bool MovePickedSegment(Shell& shell, EditOperation& op, const ClickCell& click) 
 }  // namespace
 
 bool SegmentClick(Shell& shell, EditDisplay& display, EditOperation& op, const ClickCell& click) {
-  Chart& chart = shell.chart();
+  model::Chart& chart = shell.chart();
   chart.PendingMove = {};  // a bulk operation moves the slots a lifted symbol refers to
   switch (op.number) {
     case kMoveSegment:
@@ -48,9 +46,9 @@ bool SegmentClick(Shell& shell, EditDisplay& display, EditOperation& op, const C
         return false;
       }
       return MovePickedSegment(shell, op, click);
-    case kInsertItem: InsertItem(chart, click.column, click.row); return true;
-    case kDeleteItem: DeleteItem(chart, click.column, click.row); return true;
-    case kDeleteSegment: DeleteSegment(chart, click.column, click.row); return true;
+    case kInsertItem: model::InsertItem(chart, click.column, click.row); return true;
+    case kDeleteItem: model::DeleteItem(chart, click.column, click.row); return true;
+    case kDeleteSegment: model::DeleteSegment(chart, click.column, click.row); return true;
     default: return false;
   }
 }
