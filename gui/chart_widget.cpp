@@ -16,16 +16,20 @@ namespace {
 
 constexpr int kScrollRange = 100;
 
-char ButtonLetter(Qt::MouseButton button) {
+MouseButton ButtonOf(Qt::MouseButton button) {
   switch (button) {
-    case Qt::RightButton: return 'R';
-    case Qt::MiddleButton: return 'M';
-    default: return 'L';
+    case Qt::RightButton: return MouseButton::kRight;
+    case Qt::MiddleButton: return MouseButton::kMiddle;
+    default: return MouseButton::kLeft;
   }
 }
 
-Qt::MouseButton QtButton(char letter) {
-  return letter == 'R' ? Qt::RightButton : letter == 'M' ? Qt::MiddleButton : Qt::LeftButton;
+Qt::MouseButton QtButton(MouseButton button) {
+  switch (button) {
+    case MouseButton::kRight: return Qt::RightButton;
+    case MouseButton::kMiddle: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+  }
 }
 
 bool OnToolButton(int x, int y) {
@@ -180,7 +184,7 @@ void ChartWidget::MovePointerByCells(int dx, int dy) {
   QCursor::setPos(viewport()->mapToGlobal(QPoint(to.x, to.y)));
 }
 
-void ChartWidget::ClickAtPointer(char button) {
+void ChartWidget::ClickAtPointer(MouseButton button) {
   const QPoint global = QCursor::pos();
   const QPoint local = viewport()->mapFromGlobal(global);
   const Qt::MouseButton qtButton = QtButton(button);
@@ -247,7 +251,7 @@ void ChartWidget::mousePressEvent(QMouseEvent* event) {
   ChartPress press;
   press.x = at.x();
   press.y = at.y();
-  press.button = ButtonLetter(event->button());
+  press.button = ButtonOf(event->button());
   press.onToolBar = kind_ == ChartViewKind::Editor && OnToolButton(press.x, press.y);
   render::CellPoint cell;
   if (render::PointToCell(view_, press.x, press.y, cell)) press.cell = cell;
@@ -257,7 +261,7 @@ void ChartWidget::mousePressEvent(QMouseEvent* event) {
 void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (!handler_) return;
   const QPoint at = event->position().toPoint();
-  handler_->Released(at.x(), at.y(), ButtonLetter(event->button()));
+  handler_->Released(at.x(), at.y(), ButtonOf(event->button()));
 }
 
 void ChartWidget::mouseMoveEvent(QMouseEvent* event) {

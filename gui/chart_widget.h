@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "gui/mouse_button.h"
 #include "model/chart.h"
 #include "render/canvas.h"
 #include "render/chart_view.h"
@@ -24,7 +25,7 @@ namespace gui {
 struct ChartPress {
   int x = 0;
   int y = 0;
-  char button = 'L';  // 'L', 'R' or 'M'
+  MouseButton button = MouseButton::kLeft;
   // On a tool bar button: within the band and left of the status field.
   bool onToolBar = false;
   // The cell under the point; none for a point at or past the last usable column or row.
@@ -36,7 +37,7 @@ class ChartPointerHandler {
  public:
   virtual ~ChartPointerHandler() = default;
   virtual void Pressed(const ChartPress& press) = 0;
-  virtual void Released(int x, int y, char button) = 0;
+  virtual void Released(int x, int y, MouseButton button) = 0;
   virtual void Moved(int x, int y, bool leftButtonDown) = 0;
 };
 
@@ -85,7 +86,7 @@ class ChartWidget : public QAbstractScrollArea {
   // Keyboard pointer operations.
   void SnapPointerToCell();
   void MovePointerByCells(int dx, int dy);
-  void ClickAtPointer(char button);
+  void ClickAtPointer(MouseButton button);
 
   // Scrolls like the scroll bars do and repaints the chart area when the view moved.
   bool ScrollView(int columns, int rows);

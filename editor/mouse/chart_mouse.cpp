@@ -20,9 +20,9 @@ void ChartMouse::Pressed(const gui::ChartPress& press) {
                              static_cast<float>(c.fy),
                              c.betweenColumns};
   }
-  if (press.button == 'L') {
+  if (press.button == gui::MouseButton::kLeft) {
     engine_.LeftButtonDown(pointer);
-  } else if (press.button == 'R') {
+  } else if (press.button == gui::MouseButton::kRight) {
     engine_.RightButtonDown(pointer);
   }
   ShowPendingPlacement();

@@ -34,7 +34,7 @@ class ChartMouse final : public gui::ChartPointerHandler, public EditDisplay {
   // gui::ChartPointerHandler
   void Pressed(const gui::ChartPress& press) override;
   // Nothing of mouse editing follows a release or a movement yet.
-  void Released(int, int, char) override {}
+  void Released(int, int, gui::MouseButton) override {}
   void Moved(int, int, bool) override {}
 
   // EditDisplay

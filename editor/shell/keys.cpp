@@ -133,7 +133,7 @@ bool MovePointer(Shell& shell) {
   return true;
 }
 
-template <char kButton>
+template <gui::MouseButton kButton>
 bool ClickPointer(Shell& shell) {
   shell.ClickAtPointer(kButton);
   return true;
@@ -164,8 +164,8 @@ constexpr CharacterEntry kCharacterTable[] = {
     {'6', MovePointer<1, 0>},
     {'8', MovePointer<0, -1>},
     {'2', MovePointer<0, 1>},
-    {'0', ClickPointer<'L'>},
-    {'.', ClickPointer<'R'>},
+    {'0', ClickPointer<gui::MouseButton::kLeft>},
+    {'.', ClickPointer<gui::MouseButton::kRight>},
     {Ctrl('B'), RunCommandWith<kCmdBack, kStepFromKeyboard>},
     {Ctrl('F'), RunCommandWith<kCmdForward, kStepFromKeyboard>},
     {Ctrl('Z'), RunCommand<kCmdUndo>},

@@ -132,7 +132,9 @@ void MainWindow::ShowAbout() {
                  platform::Buttons::Ok, platform::Icon::Information);
 }
 
-void MainWindow::ClickAtPointer(char button) { chartWidget_->ClickAtPointer(button); }
+void MainWindow::ClickAtPointer(gui::MouseButton button) {
+  chartWidget_->ClickAtPointer(button);
+}
 
 void MainWindow::MovePointerByCells(int columns, int rows) {
   chartWidget_->MovePointerByCells(columns, rows);

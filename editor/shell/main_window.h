@@ -63,7 +63,7 @@ class MainWindow final : public QMainWindow,
   void CheckZoomItem(int command) override;
   void RequestClose() override;
   void ShowAbout() override;
-  void ClickAtPointer(char button) override;
+  void ClickAtPointer(gui::MouseButton button) override;
   void MovePointerByCells(int columns, int rows) override;
 
   // StartUpHost

@@ -6,6 +6,7 @@
 
 #include "editor/shell/chart_document.h"
 #include "editor/shell/editor_state.h"
+#include "gui/mouse_button.h"
 #include "platform/lang_table.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
@@ -45,9 +46,9 @@ class Shell {
   // Records a chart opened or saved under a new name in the recent chart list and rebuilds
   // the menu bar. Nothing is recorded where the list is not kept.
   virtual void AddRecentChart(const std::string& path) {}
-  // A mouse button press at the pointer's position in the chart window ('L' or 'R'), and
+  // A mouse button press at the pointer's position in the chart window, and
   // moving the pointer by cells (render::PointerMoveTarget).
-  virtual void ClickAtPointer(char button) = 0;
+  virtual void ClickAtPointer(gui::MouseButton button) = 0;
   virtual void MovePointerByCells(int columns, int rows) = 0;
 };
 

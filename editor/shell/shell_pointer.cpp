@@ -13,7 +13,7 @@ namespace editor {
 
 void ShellPointer::Pressed(const gui::ChartPress& press) {
   EditorState& s = shell_.state();
-  if (press.button == 'L') {
+  if (press.button == gui::MouseButton::kLeft) {
     if (s.menuJustOpened) {
       s.menuJustOpened = false;
       return;
@@ -32,8 +32,8 @@ void ShellPointer::Pressed(const gui::ChartPress& press) {
   if (next_ != nullptr) next_->Pressed(press);
 }
 
-void ShellPointer::Released(int x, int y, char button) {
-  if (button == 'L' && y <= render::kToolBarHeight) {
+void ShellPointer::Released(int x, int y, gui::MouseButton button) {
+  if (button == gui::MouseButton::kLeft && y <= render::kToolBarHeight) {
     int released = 0;
     widget_.ToolBarRelease(x, y, released);
     return;

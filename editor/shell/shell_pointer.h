@@ -19,7 +19,7 @@ class ShellPointer final : public gui::ChartPointerHandler {
   void SetNext(gui::ChartPointerHandler* next) { next_ = next; }
 
   void Pressed(const gui::ChartPress& press) override;
-  void Released(int x, int y, char button) override;
+  void Released(int x, int y, gui::MouseButton button) override;
   void Moved(int x, int y, bool leftButtonDown) override;
   // The pointer left the chart view (for the frame, the caption or another window): the
   // status field is cleared and the tracked button forgotten.

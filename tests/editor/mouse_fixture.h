@@ -58,7 +58,7 @@ class RecordingShell final : public editor::Shell {
   void CheckZoomItem(int) override {}
   void RequestClose() override {}
   void ShowAbout() override {}
-  void ClickAtPointer(char) override {}
+  void ClickAtPointer(gui::MouseButton) override {}
   void MovePointerByCells(int, int) override {}
 
   void SelectTool(int tool) {

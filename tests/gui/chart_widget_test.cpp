@@ -31,12 +31,12 @@ using gui::ChartWidget;
 
 struct RecordingHandler final : gui::ChartPointerHandler {
   void Pressed(const gui::ChartPress& press) override { presses.push_back(press); }
-  void Released(int x, int y, char button) override { releases.push_back({x, y, button}); }
+  void Released(int x, int y, gui::MouseButton button) override { releases.push_back({x, y, button}); }
   void Moved(int, int, bool) override { ++moves; }
 
   struct Release {
     int x, y;
-    char button;
+    gui::MouseButton button;
   };
   std::vector<gui::ChartPress> presses;
   std::vector<Release> releases;
@@ -96,7 +96,7 @@ TEST_F(ChartWidgetTest, PressesReachTheHandlerAsCellsWithTheirOffsets) {
   QTest::mousePress(viewport(), Qt::RightButton, {}, centre + QPoint(-2 * quarter + 1, 0));
   ASSERT_EQ(handler_.presses.size(), 2u);
   const gui::ChartPress& left = handler_.presses[0];
-  EXPECT_EQ(left.button, 'L');
+  EXPECT_EQ(left.button, gui::MouseButton::kLeft);
   EXPECT_FALSE(left.onToolBar);
   ASSERT_TRUE(left.cell);
   EXPECT_EQ(left.cell->column, 15);
@@ -104,12 +104,12 @@ TEST_F(ChartWidgetTest, PressesReachTheHandlerAsCellsWithTheirOffsets) {
   EXPECT_NEAR(left.cell->fx, 0.25, 0.05);
   EXPECT_FALSE(left.cell->betweenColumns);
   const gui::ChartPress& right = handler_.presses[1];
-  EXPECT_EQ(right.button, 'R');
+  EXPECT_EQ(right.button, gui::MouseButton::kRight);
   ASSERT_TRUE(right.cell);
   EXPECT_EQ(right.cell->column, 15);
   EXPECT_TRUE(right.cell->betweenColumns);
   ASSERT_EQ(handler_.releases.size(), 1u);
-  EXPECT_EQ(handler_.releases[0].button, 'L');
+  EXPECT_EQ(handler_.releases[0].button, gui::MouseButton::kLeft);
 }
 
 TEST_F(ChartWidgetTest, APressOnTheToolBarIsMarkedAndCanSinkTheButton) {
@@ -198,9 +198,9 @@ TEST_F(ChartWidgetTest, KeyboardPointerOperationsMoveAndClickThePointer) {
   EXPECT_EQ(pointer(), std::make_pair(4, 4));
   widget_.MovePointerByCells(2, 1);
   EXPECT_EQ(pointer(), std::make_pair(6, 5));
-  widget_.ClickAtPointer('R');
+  widget_.ClickAtPointer(gui::MouseButton::kRight);
   ASSERT_EQ(handler_.presses.size(), 1u);
-  EXPECT_EQ(handler_.presses[0].button, 'R');
+  EXPECT_EQ(handler_.presses[0].button, gui::MouseButton::kRight);
   ASSERT_TRUE(handler_.presses[0].cell);
   EXPECT_EQ(handler_.presses[0].cell->column, 6);
   EXPECT_EQ(handler_.presses[0].cell->row, 5);
