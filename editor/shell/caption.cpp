@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::size_t kLongestShortName = 48;
 constexpr std::size_t kShortestShortName = 5;
+constexpr int kApprovedRecord = 227;
+constexpr int kInProgressRecord = 228;
 
 std::size_t NameStart(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -22,25 +24,15 @@ std::string ShortNameFor(const std::string& chartPath, const std::string& previo
   return name;
 }
 
-std::string CaptionText(const EditorState& state, bool approved) {
+std::string CaptionText(const EditorState& state, bool approved, const platform::LangTable& lang) {
   return state.appTitle + " --  " + state.shortName + "  --  " +
-         (approved ? "Approved" : "In Progress");
-}
-
-std::string CaptionTextAlt(const EditorState& state, bool approved,
-                           const platform::LangTable& lang) {
-  return state.appTitle + " -- " + state.shortName + " -- " +
-         lang.LangTextUtf8(approved ? 227 : 228);
+         lang.LangTextUtf8(approved ? kApprovedRecord : kInProgressRecord);
 }
 
 void UpdateTitle(Shell& shell) {
   EditorState& s = shell.state();
   s.shortName = ShortNameFor(shell.document().path(), s.shortName);
-  shell.SetCaption(CaptionText(s, shell.document().approved()));
-}
-
-void UpdateTitleAlt(Shell& shell) {
-  shell.SetCaption(CaptionTextAlt(shell.state(), shell.document().approved(), shell.lang()));
+  shell.SetCaption(CaptionText(s, shell.document().approved(), shell.lang()));
 }
 
 }  // namespace editor

@@ -16,15 +16,11 @@ class Shell;
 // "NEW CHART".
 std::string ShortNameFor(const std::string& chartPath, const std::string& previous);
 
-// "<appTitle> --  <shortName>  --  Approved" (or "In Progress"), UTF-8.
-std::string CaptionText(const EditorState& state, bool approved);
-// The same with single blanks and the status words of the interface texts (records 227 and
-// 228), shown after the first mouse movement and after a summary chart was made.
-std::string CaptionTextAlt(const EditorState& state, bool approved,
-                           const platform::LangTable& lang);
+// "<appTitle> --  <shortName>  --  <status>", UTF-8, the status word the interface text of an
+// approved chart (record 227) or of one in progress (228). The caption keeps this one form.
+std::string CaptionText(const EditorState& state, bool approved, const platform::LangTable& lang);
 
 // Recomputes shortName from the document's path and sets the caption.
 void UpdateTitle(Shell& shell);
-void UpdateTitleAlt(Shell& shell);
 
 }  // namespace editor

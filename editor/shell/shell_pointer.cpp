@@ -3,7 +3,6 @@
 #include <Qt>
 #include <chrono>
 
-#include "editor/shell/caption.h"
 #include "editor/shell/keys.h"
 #include "editor/shell/modes.h"
 #include "editor/shell/shell.h"
@@ -43,10 +42,6 @@ void ShellPointer::Released(int x, int y, gui::MouseButton button) {
 
 void ShellPointer::Moved(int x, int y, bool leftButtonDown) {
   EditorState& s = shell_.state();
-  if (!moved_) {
-    moved_ = true;
-    UpdateTitleAlt(shell_);
-  }
   if (s.splashShown &&
       std::chrono::steady_clock::now() - s.startTicks >= std::chrono::seconds(kSplashSeconds)) {
     s.splashShown = false;

@@ -1,7 +1,6 @@
 #pragma once
 // The pointer in the chart view as far as the shell answers it itself: the press right after
-// a menu opened, the splash screen, the tool bar, the hover texts of the tool bar and the
-// caption at the first movement. Everything else goes on to the
+// a menu opened, the splash screen, the tool bar and the hover texts of the tool bar. Everything else goes on to the
 // next handler (mouse editing).
 #include "gui/chart_widget.h"
 #include "editor/shell/tool_bar_hover.h"
@@ -33,7 +32,6 @@ class ShellPointer final : public gui::ChartPointerHandler {
   gui::ChartWidget& widget_;
   gui::ChartPointerHandler* next_ = nullptr;
   ToolBarHover hover_;
-  bool moved_ = false;  // the first movement after start-up sets the caption's other form
 };
 
 }  // namespace editor

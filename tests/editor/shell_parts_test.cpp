@@ -83,13 +83,12 @@ TEST(CaptionTest, ShortNameAndCaption) {
   }
   EditorState state;
   state.shortName = "order.dv6";
-  EXPECT_EQ(editor::CaptionText(state, false),
-            "Druvan Divuraz Chart --  order.dv6  --  In Progress");
-  EXPECT_EQ(editor::CaptionText(state, true), "Druvan Divuraz Chart --  order.dv6  --  Approved");
   // The status words are code page 850 in the text file.
   const platform::LangTable lang = LangWith({{227, "Godk\x84nt"}, {228, "Ej klar"}});
-  EXPECT_EQ(editor::CaptionTextAlt(state, true, lang),
-            "Druvan Divuraz Chart -- order.dv6 -- Godk\xC3\xA4nt");
+  EXPECT_EQ(editor::CaptionText(state, false, lang),
+            "Druvan Divuraz Chart --  order.dv6  --  Ej klar");
+  EXPECT_EQ(editor::CaptionText(state, true, lang),
+            "Druvan Divuraz Chart --  order.dv6  --  Godk\xC3\xA4nt");
 }
 
 TEST(ToolBarHoverTest, NamesTheButtonsToolAndItsKey) {

@@ -249,6 +249,15 @@ TEST_F(ShellTest, ToolBarButtonsSelectToolsAndNameThemOnHover) {
   EXPECT_EQ(window_->chartWidget().statusField().text, "");
 }
 
+// The caption keeps one form from the start on: moving the pointer does not change it.
+TEST_F(ShellTest, TheCaptionKeepsItsFormWhenThePointerMoves) {
+  const std::string caption = window_->windowTitle().toStdString();
+  EXPECT_EQ(caption, "Druvan Divuraz Chart --  NEW CHART  --  In Progress");
+  QTest::mouseMove(view(), QPoint(300, 200));
+  QTest::mouseMove(view(), QPoint(320, 210));
+  EXPECT_EQ(window_->windowTitle().toStdString(), caption);
+}
+
 TEST_F(ShellTest, EveryCommandNotBuiltYetSaysSo) {
   // The built commands have tests of their own (and may open real dialogs).
   int notBuilt = 0;
