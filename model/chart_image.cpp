@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "model/byte_writer.h"
 #include "model/chart.h"
@@ -266,7 +267,7 @@ void PutHeader(ByteWriter& out, const Chart& chart, const ChartImage& image) {
 
 }  // namespace
 
-int BuildChartImage(const Chart& chart, ChartImage& image) {
+int BuildChartImage(const Chart& chart, ChartImage& image, int* needed) {
   Sections sections(chart.text);
   auto type1 = Collect<Type1Symbol>(chart, sections, [](const Chart& c, auto f) { ForEachType1(c, f); });
   auto type2 = Collect<Type2Symbol>(chart, sections, [](const Chart& c, auto f) { ForEachType2(c, f); });
@@ -274,9 +275,12 @@ int BuildChartImage(const Chart& chart, ChartImage& image) {
   AddNotes(type1, sections);
   AddNotes(type2, sections);
   AddNotes(type3, sections);
-  if (sections.texts.size() > static_cast<std::size_t>(cf::kMaxTextOrNoteRecords) ||
-      sections.notes.size() > static_cast<std::size_t>(cf::kMaxTextOrNoteRecords))
-    return 0;
+  for (const auto& [records, result] : {std::pair{sections.texts.size(), kTooManyTextRecords},
+                                        std::pair{sections.notes.size(), kTooManyNoteRecords}}) {
+    if (records <= static_cast<std::size_t>(cf::kMaxTextOrNoteRecords)) continue;
+    if (needed) *needed = static_cast<int>(records);
+    return result;
+  }
 
   image = ChartImage{};
   image.textCount = static_cast<int>(sections.texts.size());

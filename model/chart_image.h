@@ -42,7 +42,14 @@ struct ChartImage {
 // characters that ends its text or is followed by a line of another type gets an empty
 // continuation record after it, while the text stays within the chain length readers follow.
 //
-// Returns 1, or 0 when the texts or notes would need more records than a file can count.
-int BuildChartImage(const Chart& chart, ChartImage& image);
+// Every symbol gets a chain of its own, also where several shared one in the chart: a text
+// shared by many symbols is written once for each of them.
+//
+// Returns 1, or one of the results below when the texts or the notes would need more records
+// than a file can count; `needed` (when given) is then the number they would need, and the
+// image is left as it was.
+inline constexpr int kTooManyTextRecords = -1;
+inline constexpr int kTooManyNoteRecords = -2;
+int BuildChartImage(const Chart& chart, ChartImage& image, int* needed = nullptr);
 
 }  // namespace model

@@ -314,17 +314,20 @@ std::int16_t CheckedRef(std::int16_t ref, std::size_t records) {
 
 // Fills slots 1 to n of the table with the section's records in list order and links them
 // between the head and the tail. Records of kinds that the table does not hold are left
-// out; references that name no record become -1; a table stored out of column order is
-// put in order (keeping the stored order within a column). Returns n.
+// out and counted in `dropped`; references that name no record become -1; a table stored
+// out of column order is put in order (keeping the stored order within a column). Returns n.
 template <class Symbol, class Decode>
 int LoadTable(Chart& chart, std::vector<Symbol>& table, int tableNumber, const ByteReader& in,
-              const Section& section, Decode decode) {
+              const Section& section, Decode decode, int& dropped) {
   const bool notes = cf::HasNotes(chart.ChartVersion);
   std::vector<Symbol> records;
   records.reserve(static_cast<std::size_t>(section.count));
   for (int i = 0; i < section.count; ++i) {
     Symbol s = decode(RecordFields{in, section.recordAt(i)}, notes);
-    if (KindTableMap(s.kind) != tableNumber) continue;
+    if (KindTableMap(s.kind) != tableNumber) {
+      ++dropped;
+      continue;
+    }
     s.textRef = CheckedRef(s.textRef, chart.text.texts.size());
     s.noteRef = CheckedRef(s.noteRef, chart.text.notes.size());
     records.push_back(s);
@@ -465,12 +468,13 @@ int LoadChartFromBytes(Chart& chart, std::span<const std::uint8_t> file, const s
   loaded.text.notes = ReadNoteRecords(in, noteSection);
   loaded.text.NoteStoreNext = static_cast<std::int16_t>(noteSection.count);
 
+  int dropped = 0;
   loaded.Type1Count = static_cast<std::int16_t>(
-      LoadTable(loaded, loaded.Type1Table, 1, in, type1Section, DecodeType1));
+      LoadTable(loaded, loaded.Type1Table, 1, in, type1Section, DecodeType1, dropped));
   loaded.Type2Count = static_cast<std::int16_t>(
-      LoadTable(loaded, loaded.Type2Table, 2, in, type2Section, DecodeType2));
+      LoadTable(loaded, loaded.Type2Table, 2, in, type2Section, DecodeType2, dropped));
   loaded.Type3Count = static_cast<std::int16_t>(
-      LoadTable(loaded, loaded.Type3Table, 3, in, type3Section, DecodeType3));
+      LoadTable(loaded, loaded.Type3Table, 3, in, type3Section, DecodeType3, dropped));
   loaded.path = path;
 
   ConvertOlderVersion(loaded);
@@ -478,6 +482,10 @@ int LoadChartFromBytes(Chart& chart, std::span<const std::uint8_t> file, const s
   loaded.JournalOff = false;
   ClearJournal(loaded);
   chart = std::move(loaded);
+  // The file still counts what was left out: the user learns once what the load repaired.
+  if (dropped > 0)
+    chart.messages->ShowMessage(kRecordsDroppedMessage, 'W', platform::Buttons::Ok,
+                                std::to_string(dropped));
   return 1;
 }
 

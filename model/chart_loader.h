@@ -10,6 +10,10 @@ namespace model {
 
 struct Chart;
 
+// Shown after a load that left out symbol records of kinds their section cannot hold, with
+// their number ('W').
+inline constexpr int kRecordsDroppedMessage = 155;
+
 // Results of ReadChartHeader besides the version.
 inline constexpr int kHeaderTooShort = -1;   // shorter than the signature or the header
 inline constexpr int kNotAChart = -2;        // wrong signature
@@ -26,7 +30,9 @@ int ReadChartHeader(Chart& chart, std::span<const std::uint8_t> file, bool keepV
 // content (converted from an older version when needed, the journal empty, chart.path the
 // file's absolute path); 0 otherwise: no file there or one that cannot be read (no message),
 // not a chart (message 15), a section that cannot be read whole or holds more records than a
-// table can (message 24 texts, 25 notes, 1, 2, 3 the tables). Messages go to chart.messages.
+// table can (message 24 texts, 25 notes, 1, 2, 3 the tables). A loaded file whose sections
+// held records of kinds their table cannot hold is loaded without them, and message 155 says
+// how many. Messages go to chart.messages.
 int LoadChart(Chart& chart, const std::string& path, bool keepView = false);
 
 // The same from the file's bytes already in memory; `path` becomes chart.path.

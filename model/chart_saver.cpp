@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "model/chart.h"
@@ -87,7 +88,14 @@ void RepairChartForSave(Chart& chart) {
 int SaveChart(Chart& chart, const std::string& path, const std::string& backupPath) {
   RepairChartForSave(chart);
   ChartImage image;
-  if (BuildChartImage(chart, image) != 1) return 0;
+  int needed = 0;
+  const int built = BuildChartImage(chart, image, &needed);
+  if (built != 1) {
+    chart.messages->ShowMessage(
+        built == kTooManyTextRecords ? kTooManyTextsMessage : kTooManyNotesMessage, 'E',
+        platform::Buttons::Ok, std::to_string(needed));
+    return kSaveTooManyRecords;
+  }
 
   FileCommit file;
   if (file.Open(ChartSavePath(path), backupPath) != 1) return 0;

@@ -16,7 +16,7 @@
 namespace editor {
 namespace {
 
-// Short texts of the loader's messages for when the catalogue is not there.
+// Short texts of the loader's and the saver's messages for when the catalogue is not there.
 const std::map<int, std::string>& BuiltInTexts() {
   static const std::map<int, std::string> texts = {
       {1, "The chart's symbol section is damaged."},
@@ -30,6 +30,10 @@ const std::map<int, std::string>& BuiltInTexts() {
       {25, "The chart's note section cannot be read."},
       {136, "The file is read-only and cannot be replaced: %s"},
       {137, "The chart file cannot be created; the chart was not saved."},
+      {153, "Too many text records: the texts need %s, a chart file holds 32767. Not saved."},
+      {154, "Too many note records: the notes need %s, a chart file holds 32767. Not saved."},
+      {155, "Repaired while loading: %s symbol records of kinds their section cannot hold were "
+            "left out."},
   };
   return texts;
 }

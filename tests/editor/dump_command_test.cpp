@@ -75,6 +75,22 @@ TEST_F(DumpCommandTest, BuiltEditorDumpsWithoutADisplay) {
   EXPECT_EQ(lines[1]["line"].toString(), "WHERE:Dock 4");
   EXPECT_EQ(lines[2]["line"].toString(), "BY:Clerk");
 
+  // What the load repaired is told once on standard error; the dump and the conversion are
+  // made all the same.
+  ChartFileContent repaired = TransportChart();
+  repaired.type1.push_back({.kind = model::kSolidLine, .column = 14, .row = 4});
+  const std::string repairedPath = Write(ChartFileBytes(repaired), "repaired.dv5");
+  const std::string converted = (dir_ / "converted.dv6").string();
+  for (const ProgramRun& warned : {RunProgram({program, "--dump", repairedPath}),
+                                   RunProgram({program, "--convert", repairedPath, converted})}) {
+    ASSERT_EQ(warned.exitCode, 0) << warned.err;
+    EXPECT_TRUE(warned.err.starts_with("155: Repaired while loading: 1 symbol record"))
+        << warned.err;
+    EXPECT_EQ(std::count(warned.err.begin(), warned.err.end(), '\n'), 1) << warned.err;
+  }
+  EXPECT_EQ(RunProgram({program, "--dump", repairedPath}).out, good.out);
+  EXPECT_TRUE(fs::exists(converted));
+
   std::vector<std::uint8_t> broken = ChartFileBytes(TransportChart());
   broken.resize(1200 + 20);
   const ProgramRun bad = RunProgram({program, "--dump", Write(broken, "bad.dv5")});

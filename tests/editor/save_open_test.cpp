@@ -557,6 +557,27 @@ TEST(ConvertCommand, ConvertsOldChartsAndReportsFailures) {
   EXPECT_EQ(converted.ChartVersion, 6);
   EXPECT_EQ(testing_support::ChartContents(converted), testing_support::ChartContents(original));
 
+  // A repaired load is told on standard error and the chart converted all the same.
+  old.type3 = {{.kind = model::kHandle, .column = 20, .row = 4}};
+  ASSERT_TRUE(testing_support::WriteChartFile((dir / "repaired.DV3").string(), old));
+  std::ostringstream warning;
+  EXPECT_EQ(editor::ConvertChart((dir / "repaired.DV3").string(), (dir / "repaired.dv6").string(),
+                                 "", warning),
+            0);
+  EXPECT_EQ(warning.str().rfind("155: ", 0), 0u) << warning.str();
+  ASSERT_EQ(model::LoadChart(converted, (dir / "repaired.dv6").string()), 1);
+  EXPECT_EQ(converted.Type3Count, 0);
+
+  // More texts than a chart file counts: each of 820 symbols has its own copy of one shared
+  // 40-line text. The save says so and writes nothing.
+  testing_support::ChartFileContent shared;
+  for (int i = 0; i < 40; ++i)
+    shared.texts.push_back(testing_support::TextLine(0, 0, "line", 0, i < 39 ? i + 1 : -1));
+  for (int i = 0; i < 820; ++i)
+    shared.type1.push_back({.kind = model::kHandle, .column = static_cast<std::int16_t>(10 + i),
+                            .row = 4, .textRef = 0});
+  ASSERT_TRUE(testing_support::WriteChartFile((dir / "shared.dv6").string(), shared));
+
   struct Case {
     std::string in, out;
     std::string error;  // the start of what goes to standard error
@@ -567,6 +588,7 @@ TEST(ConvertCommand, ConvertsOldChartsAndReportsFailures) {
       {"missing.dv6", "x.dv6", "cannot read the chart file"},
       {"old.DV3", "gone/x.dv6", "137: "},
       {"old.DV3", "locked.dv6", "136: "},
+      {"shared.dv6", "copies.dv6", "153: Too many text records: the texts need 32800, "},
   };
   for (const Case& test : cases) {
     std::ostringstream errors;
@@ -575,6 +597,7 @@ TEST(ConvertCommand, ConvertsOldChartsAndReportsFailures) {
     EXPECT_EQ(errors.str().rfind(test.error, 0), 0u) << errors.str();
   }
   EXPECT_EQ(ReadText(dir / "locked.dv6"), "locked");
+  EXPECT_FALSE(fs::exists(dir / "copies.dv6"));
   fs::remove_all(dir);
 }
 

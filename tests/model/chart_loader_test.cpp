@@ -253,6 +253,28 @@ TEST_F(ChartLoaderTest, TablesAreRebuiltInColumnOrderWithCounts) {
   EXPECT_EQ(chart.Type3Table[0].next, kType3Capacity - 1);
 }
 
+// Records of kinds their section cannot hold are left out, and the user is told once how many
+// the load left out, however many sections held them.
+TEST_F(ChartLoaderTest, RecordsOfKindsTheirTableCannotHoldAreCountedOnce) {
+  ChartFileContent c = SampleChart(6);
+  c.type1.push_back({.kind = kSolidLine, .column = 30, .row = 1});
+  c.type1.push_back({.kind = 60, .column = 31, .row = 1});
+  c.type2.push_back({.kind = kHandle, .column1 = 30, .row1 = 2, .column2 = 32, .row2 = 2});
+  c.type3.push_back({.kind = kTransport, .column = 33, .row = 2});
+  ASSERT_EQ(Load(c), 1);
+  ASSERT_EQ(messages.numbers(), std::vector<int>{kRecordsDroppedMessage});
+  EXPECT_EQ(messages.shown[0].severity, 'W');
+  EXPECT_EQ(messages.shown[0].insert, "4");
+  EXPECT_EQ(chart.Type1Count, 1);
+  EXPECT_EQ(chart.Type2Count, 1);
+  EXPECT_EQ(chart.Type3Count, 1);
+
+  // A file without such records loads without a word.
+  messages.shown.clear();
+  ASSERT_EQ(Load(SampleChart(6)), 1);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(ChartLoaderTest, ReferencesAndLinksThatPointNowhereAreCut) {
   ChartFileContent c;
   c.texts = {TextLine(0, 0, "a", 0, 1), TextLine(0, 0, "b", 0, 0),  // 0 -> 1 -> 0

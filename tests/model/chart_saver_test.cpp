@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 
 #include "model/byte_reader.h"
 #include "model/chart.h"
@@ -27,6 +28,7 @@
 #include "model/text_placement.h"
 #include "tests/support/chart_builder.h"
 #include "tests/support/chart_compare.h"
+#include "tests/support/chart_file_writer.h"
 #include "tests/support/scripted_ui.h"
 
 namespace {
@@ -477,6 +479,88 @@ TEST_F(FailedSaveTest, FullDiskFailsAtTheSectionItMeets) {
     ExpectNothingLost();
   }
   std::signal(SIGXFSZ, oldHandler);
+}
+
+// A version-6 file in which `sharing` symbols use one text (or note) chain of `chain` records
+// and one more symbol a chain of `last` records of its own. Saved, each symbol gets its own
+// copy: sharing x chain + last records.
+testing_support::ChartFileContent SharedChains(bool notes, int sharing, int chain, int last) {
+  using testing_support::AppendNote;
+  using testing_support::AppendText;
+  using testing_support::TextLine;
+  testing_support::ChartFileContent c;
+  auto addChain = [&](int records, const std::string& stem) -> std::int16_t {
+    if (notes) return AppendNote(c.notes, std::string(49 * records, stem[0]));
+    std::vector<model::TextRecord> lines;
+    for (int i = 0; i < records; ++i)
+      lines.push_back(TextLine(0, 0.2f * static_cast<float>(i), stem + std::to_string(i)));
+    return AppendText(c.texts, lines);
+  };
+  const std::int16_t shared = addChain(chain, "shared ");
+  const std::int16_t own = addChain(last, "own ");
+  for (int i = 0; i <= sharing; ++i) {
+    model::Type1Symbol s{.kind = model::kHandle,
+                         .column = static_cast<std::int16_t>(10 + i / 2),
+                         .row = static_cast<std::int16_t>(5 + i % 2)};
+    (notes ? s.noteRef : s.textRef) = i < sharing ? shared : own;
+    c.type1.push_back(s);
+  }
+  return c;
+}
+
+// Symbols that share one text or note each get a copy when saved. When the copies need more
+// records than a chart file can count, the save says so and writes nothing; a chart whose
+// copies just fit is saved whole.
+TEST_F(ChartSaverTest, SharedTextsAreCopiedUpToTheRecordsAFileCounts) {
+  struct Case {
+    std::string what;
+    bool notes;
+    int sharing, chain, last;
+    int message;  // 0: the chart is saved
+  } cases[] = {
+      {"texts that just fit", false, 819, 40, 7, 0},
+      {"one text record too many", false, 819, 40, 8, model::kTooManyTextsMessage},
+      {"notes that just fit", true, 1638, 20, 7, 0},
+      {"one note record too many", true, 1638, 20, 8, model::kTooManyNotesMessage},
+  };
+  const std::string path = Path("plan.dv6");
+  const std::string backup = Path("plan.bak");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    WriteBytes(path, "current chart");
+    WriteBytes(backup, "previous chart");
+    ASSERT_TRUE(testing_support::WriteChartFile(
+        Path("shared.dv6"), SharedChains(k.notes, k.sharing, k.chain, k.last)));
+    model::Chart chart = Load(Path("shared.dv6"));
+    messages.shown.clear();
+    const int result = model::SaveChart(chart, path, backup);
+    if (k.message != 0) {
+      EXPECT_EQ(result, model::kSaveTooManyRecords);
+      ASSERT_EQ(messages.numbers(), std::vector<int>{k.message});
+      EXPECT_EQ(messages.shown[0].severity, 'E');
+      EXPECT_EQ(messages.shown[0].insert, "32768");
+      EXPECT_EQ(ReadText(path), "current chart");
+      EXPECT_EQ(ReadText(backup), "previous chart");
+      EXPECT_EQ(Files(), (std::vector<std::string>{"plan.bak", "plan.dv6", "shared.dv6"}));
+      continue;
+    }
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(messages.numbers(), std::vector<int>{});
+    EXPECT_EQ(ReadText(backup), "current chart");
+    const model::Chart saved = Load(path);
+    EXPECT_EQ(k.notes ? saved.NoteRecordCount : saved.TextRecordCount, 32767);
+    // Every symbol has a chain of its own, holding what the shared one held.
+    std::set<int> firsts;
+    model::ForEachType1(saved, [&](int slot, const model::Type1Symbol& s) {
+      const int ref = k.notes ? s.noteRef : s.textRef;
+      firsts.insert(ref);
+      const int length =
+          k.notes ? model::CountNoteChain(saved, ref) : model::CountTextChain(saved, ref);
+      EXPECT_EQ(length, firsts.size() <= static_cast<std::size_t>(k.sharing) ? k.chain : k.last)
+          << "slot " << slot;
+    });
+    EXPECT_EQ(firsts.size(), static_cast<std::size_t>(k.sharing + 1));
+  }
 }
 
 TEST(LibraryInfo, EntriesAreAppendedByState) {
