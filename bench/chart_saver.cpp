@@ -31,7 +31,7 @@ std::int16_t AddTexts(model::Chart& chart, int serial) {
   return testing_support::AppendText(chart.text.texts, lines);
 }
 
-int Capacity(const auto& table) { return static_cast<int>(table.size()) - 2; }
+int Capacity(const auto& table) { return table.capacity() - 2; }
 
 std::unique_ptr<model::Chart> FullChart() {
   auto chart = std::make_unique<model::Chart>();

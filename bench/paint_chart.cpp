@@ -36,7 +36,7 @@ constexpr int kStepsPerItem = 38;
 
 int ItemRow(int item) { return 2 + kItemPitch * item; }
 int StepColumn(int step) { return kFirstStepColumn + kStepPitch * step; }
-int Capacity(const auto& table) { return static_cast<int>(table.size()) - 2; }
+int Capacity(const auto& table) { return table.capacity() - 2; }
 
 class FullChartBuilder {
  public:

@@ -18,12 +18,6 @@ void FillEmpty(ActorLocationDefault& into, const ActorLocationDefault& from) {
   if (into.location.empty()) into.location = from.location;
 }
 
-const Type3Symbol* Type3At(const Chart& chart, int slot) {
-  const int size = static_cast<int>(chart.Type3Table.size());
-  if (slot < 1 || slot >= size - 1 || chart.Type3Table[slot].next == 0) return nullptr;
-  return &chart.Type3Table[slot];
-}
-
 // The actor and location in effect at `column` along the trail of the item start at the cell.
 ActorLocationDefault InEffectAlongItem(Chart& chart, int column, int row, int trailColumn) {
   ActorLocationDefault d;
@@ -42,11 +36,11 @@ void RememberName(std::vector<std::string>& names, std::string name) {
 
 ActorLocationDefault DefaultActorLocation(Chart& chart, int column, int row) {
   ActorLocationDefault d = InEffectAlongItem(chart, column, row, column);
-  const Type3Symbol* start = Type3At(chart, d.itemStart);
+  const Type3Symbol* start = chart.Type3Table.Find(d.itemStart);
   if (Complete(d) || start == nullptr) return d;
   int slot = 0;
   const int bracketKind = FindType3At(chart, start->column - 1, start->row, &slot);
-  const Type3Symbol* bracket = Type3At(chart, slot);
+  const Type3Symbol* bracket = chart.Type3Table.Find(slot);
   if (bracketKind != kOpeningBracket || bracket == nullptr || bracket->column != start->column - 1)
     return d;
   FillEmpty(d, InEffectAlongItem(chart, bracket->column, bracket->row, bracket->column));
@@ -54,7 +48,7 @@ ActorLocationDefault DefaultActorLocation(Chart& chart, int column, int row) {
 }
 
 void ClosingBracketDefaults(Chart& chart, int bracket, ActorLocationDefault& found) {
-  const Type3Symbol* b = Type3At(chart, bracket);
+  const Type3Symbol* b = chart.Type3Table.Find(bracket);
   if (b == nullptr || b->kind != kClosingBracket) return;
   const int c = b->column;
   const int top = b->topRow;
@@ -71,10 +65,10 @@ void ClosingBracketDefaults(Chart& chart, int bracket, ActorLocationDefault& fou
 
 ActorLocationDefault ProposedActorLocation(Chart& chart, int slot, bool actorNeeded,
                                            bool locationNeeded) {
-  const int size = static_cast<int>(chart.Type1Table.size());
-  if (slot < 1 || slot >= size - 1 || chart.Type1Table[slot].next == 0) return {};
-  const int column = chart.Type1Table[slot].column;
-  const int row = chart.Type1Table[slot].row;
+  const Type1Symbol* symbol = chart.Type1Table.Find(slot);
+  if (symbol == nullptr) return {};
+  const int column = symbol->column;
+  const int row = symbol->row;
   ActorLocationDefault d = DefaultActorLocation(chart, column, row);
   if (d.actor.empty() && d.location.empty()) {
     int effect = 0;
@@ -83,7 +77,7 @@ ActorLocationDefault ProposedActorLocation(Chart& chart, int slot, bool actorNee
   }
   const bool stillNeeded =
       (actorNeeded && d.actor.empty()) || (locationNeeded && d.location.empty());
-  const Type3Symbol* start = Type3At(chart, d.itemStart);
+  const Type3Symbol* start = chart.Type3Table.Find(d.itemStart);
   if (stillNeeded && start != nullptr && start->kind == kClosingBracket)
     ClosingBracketDefaults(chart, d.itemStart, d);
   return d;

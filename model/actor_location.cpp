@@ -1,7 +1,6 @@
 #include "model/actor_location.h"
 
 #include "model/chart.h"
-#include "model/list_walk.h"
 #include "model/symbol_refs.h"
 #include "model/text_store.h"
 
@@ -60,16 +59,15 @@ int ActorLocationInEffect(const Chart& chart, int column, std::string& actor,
   const ItemTrail& trail = chart.itemTrail;
   if (trail.empty()) return 0;
   const int from = trail.entries[trail.size() - 1].startColumn;
-  WalkForward(chart.Type1Table, [&](int, const Type1Symbol& symbol) {
-    if (symbol.column >= column) return false;
-    if (symbol.column < from || symbol.textRef < 0 || !OnTrail(trail, symbol)) return true;
+  for (auto [slot, symbol] : chart.Type1Table) {
+    if (symbol.column >= column) break;
+    if (symbol.column < from || symbol.textRef < 0 || !OnTrail(trail, symbol)) continue;
     std::string a;
     std::string l;
     ActorAndLocationOfText(chart, symbol.textRef, a, l);
     if (!a.empty()) actor = a;
     if (!l.empty()) location = l;
-    return true;
-  });
+  }
   return 1;
 }
 

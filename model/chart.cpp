@@ -14,9 +14,7 @@ platform::SilentMessages& Silent() {
 
 Chart::Chart() : Chart(Silent()) {}
 
-Chart::Chart(platform::Messages& m)
-    : Type1Table(kType1Capacity), Type2Table(kType2Capacity), Type3Table(kType3Capacity),
-      messages(&m) {
+Chart::Chart(platform::Messages& m) : messages(&m) {
   ResetChart(*this);
 }
 

@@ -8,6 +8,8 @@
 
 #include "model/chart_header.h"
 #include "model/item_trail.h"
+#include "model/kinds.h"
+#include "model/symbol_table.h"
 #include "model/symbols.h"
 #include "model/text_store.h"
 #include "model/undo_journal.h"
@@ -22,8 +24,6 @@ struct PendingMoveState {
   int mode = 0;
   int slot = 0;
 };
-
-enum TableIndex { kTable1 = 0, kTable2 = 1, kTable3 = 2 };
 
 // Interface texts the model itself needs, Windows-1252. The editor fills them from its text
 // file at start-up; the defaults are the English texts the viewer and the tools use.
@@ -49,9 +49,10 @@ struct Chart {
   Chart(Chart&&) = default;
   Chart& operator=(Chart&&) = default;
 
-  std::vector<Type1Symbol> Type1Table;
-  std::vector<Type2Symbol> Type2Table;
-  std::vector<Type3Symbol> Type3Table;
+  SymbolTable<Type1Symbol> Type1Table{kType1Capacity, 1};
+  SymbolTable<Type2Symbol> Type2Table{kType2Capacity, 1};
+  // Slot 1 of Type3Table is never given out by an add.
+  SymbolTable<Type3Symbol> Type3Table{kType3Capacity, 2};
 
   std::array<std::int32_t, 24> KindCounts{};
   std::int16_t Type1Count = 0;
@@ -62,8 +63,6 @@ struct Chart {
   std::int32_t ModifiedCount = 0;
   std::int32_t ScrollColumns = 100;
   std::int32_t ScrollRows = 100;
-  std::array<std::int32_t, 3> FreeScanStart{1, 1, 1};
-  std::array<std::int32_t, 3> HighSlot{};
   PendingMoveState PendingMove;
   int movedColourIndex = 0;  // colour of the Type3 record last placed by a move
 
@@ -93,5 +92,23 @@ struct Chart {
   // Where the model reports failures the user must see.
   platform::Messages* messages;
 };
+
+// Calls f with the chart's table number `table` (1, 2 or 3), const or not as the chart is,
+// and returns what f returns; `none` for any other number.
+template <class ChartRef, class R, class F>
+R WithTable(ChartRef& chart, int table, R none, F&& f) {
+  switch (table) {
+    case 1: return f(chart.Type1Table);
+    case 2: return f(chart.Type2Table);
+    case 3: return f(chart.Type3Table);
+    default: return none;
+  }
+}
+
+// The same for the table that holds the kind.
+template <class ChartRef, class R, class F>
+R WithTableOfKind(ChartRef& chart, int kind, R none, F&& f) {
+  return WithTable(chart, KindTableMap(kind), none, f);
+}
 
 }  // namespace model

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "model/symbol_tables.h"
+#include "model/chart.h"
+#include "model/kind_roles.h"
 
 namespace model {
 
@@ -10,21 +11,18 @@ ChartExtent ComputeChartExtent(const Chart& chart) {
   ChartExtent extent;
   int& column = extent.lastColumn;
   int& row = extent.lastRow;
-  ForEachType1(chart, [&](int, const Type1Symbol& s) {
+  for (auto [slot, s] : chart.Type1Table) {
     column = std::max<int>(column, s.column);
     row = std::max<int>(row, s.row);
-  });
-  ForEachType2(chart, [&](int, const Type2Symbol& s) {
+  }
+  for (auto [slot, s] : chart.Type2Table) {
     column = std::max(column, s.column1 + 1);
-    row = std::max<int>(row, s.row1);
-    const bool horizontal = s.kind == kSolidLine || s.kind == kDottedLine;
-    if (!horizontal) row = std::max<int>(row, s.row2);
-  });
-  ForEachType3(chart, [&](int, const Type3Symbol& s) {
+    row = std::max<int>(row, IsHorizontalLine(s.kind) ? s.row1 : std::max(s.row1, s.row2));
+  }
+  for (auto [slot, s] : chart.Type3Table) {
     column = std::max(column, s.column + 2);
-    const bool bracket = s.kind == kOpeningBracket || s.kind == kClosingBracket;
-    row = std::max<int>(row, bracket ? s.bottomRow : s.row);
-  });
+    row = std::max<int>(row, IsBracket(s.kind) ? s.bottomRow : s.row);
+  }
   return extent;
 }
 

@@ -10,7 +10,6 @@
 #include "model/chart_file_layout.h"
 #include "model/kind_roles.h"
 #include "model/record_chain.h"
-#include "model/symbol_tables.h"
 
 namespace model {
 namespace cf = chart_file;
@@ -143,15 +142,15 @@ struct Written {
   std::int16_t noteRef = -1;
 };
 
-template <class Symbol, class ForEach>
-std::vector<Written<Symbol>> Collect(const Chart& chart, Sections& sections, ForEach forEach) {
+template <class Symbol>
+std::vector<Written<Symbol>> Collect(const SymbolTable<Symbol>& table, Sections& sections) {
   std::vector<Written<Symbol>> out;
-  forEach(chart, [&](int slot, const Symbol& s) {
-    if (!Writes(s)) return;
+  for (auto [slot, s] : table) {
+    if (!Writes(s)) continue;
     Written<Symbol> w{s};
     w.textRef = static_cast<std::int16_t>(sections.AddText(s.textRef, AnchorOf(slot, s)));
     out.push_back(w);
-  });
+  }
   return out;
 }
 
@@ -269,9 +268,9 @@ void PutHeader(ByteWriter& out, const Chart& chart, const ChartImage& image) {
 
 int BuildChartImage(const Chart& chart, ChartImage& image, int* needed) {
   Sections sections(chart.text);
-  auto type1 = Collect<Type1Symbol>(chart, sections, [](const Chart& c, auto f) { ForEachType1(c, f); });
-  auto type2 = Collect<Type2Symbol>(chart, sections, [](const Chart& c, auto f) { ForEachType2(c, f); });
-  auto type3 = Collect<Type3Symbol>(chart, sections, [](const Chart& c, auto f) { ForEachType3(c, f); });
+  auto type1 = Collect(chart.Type1Table, sections);
+  auto type2 = Collect(chart.Type2Table, sections);
+  auto type3 = Collect(chart.Type3Table, sections);
   AddNotes(type1, sections);
   AddNotes(type2, sections);
   AddNotes(type3, sections);

@@ -142,13 +142,13 @@ std::string HeaderJson(const ChartHeader& h) {
   return out + "  }";
 }
 
-// Slot, kind and attr first, the coordinates, then the text lines and the note.
-template <class Symbol, class Coordinates>
-std::string SymbolJson(const Chart& chart, int slot, const Symbol& s, Coordinates coordinates) {
+// Slot, kind and attr first, the position fields, then the text lines and the note.
+template <class Symbol>
+std::string SymbolJson(const Chart& chart, int slot, const Symbol& s) {
   Members m;
   m.Add("slot", slot).Add("kind", s.kind).Text("kindName", KindName(chart, s.kind));
   m.Add("attr", s.attr);
-  coordinates(m);
+  for (const RecordField<Symbol>& field : PositionFields<Symbol>()) m.Add(field.name, s.*field.member);
   std::vector<std::string> lines;
   WalkChain<kMaxTextChain>(chart.text.texts, s.textRef, [&](int, const TextRecord& r) {
     lines.push_back(Members()
@@ -163,31 +163,20 @@ std::string SymbolJson(const Chart& chart, int slot, const Symbol& s, Coordinate
   return m.Object();
 }
 
+template <class Symbol>
+std::string TableJson(const Chart& chart, const SymbolTable<Symbol>& table) {
+  std::vector<std::string> records;
+  for (auto [slot, s] : table) records.push_back(SymbolJson(chart, slot, s));
+  return BlockList(records, "  ");
+}
+
 }  // namespace
 
 std::string ChartJson(const Chart& chart) {
-  std::vector<std::string> type1;
-  ForEachType1(chart, [&](int slot, const Type1Symbol& s) {
-    type1.push_back(SymbolJson(chart, slot, s, [&](Members& m) {
-      m.Add("column", s.column).Add("row", s.row);
-    }));
-  });
-  std::vector<std::string> type2;
-  ForEachType2(chart, [&](int slot, const Type2Symbol& s) {
-    type2.push_back(SymbolJson(chart, slot, s, [&](Members& m) {
-      m.Add("column1", s.column1).Add("row1", s.row1).Add("column2", s.column2).Add("row2", s.row2);
-    }));
-  });
-  std::vector<std::string> type3;
-  ForEachType3(chart, [&](int slot, const Type3Symbol& s) {
-    type3.push_back(SymbolJson(chart, slot, s, [&](Members& m) {
-      m.Add("column", s.column).Add("row", s.row).Add("topRow", s.topRow).Add("bottomRow", s.bottomRow);
-    }));
-  });
   return "{\n  \"version\": " + Number(chart.ChartVersion) + ",\n  \"header\": " +
-         HeaderJson(chart.header) + ",\n  \"type1\": " + BlockList(type1, "  ") +
-         ",\n  \"type2\": " + BlockList(type2, "  ") + ",\n  \"type3\": " +
-         BlockList(type3, "  ") + "\n}\n";
+         HeaderJson(chart.header) + ",\n  \"type1\": " + TableJson(chart, chart.Type1Table) +
+         ",\n  \"type2\": " + TableJson(chart, chart.Type2Table) +
+         ",\n  \"type3\": " + TableJson(chart, chart.Type3Table) + "\n}\n";
 }
 
 }  // namespace model

@@ -292,10 +292,6 @@ Type3Symbol DecodeType3(const RecordFields& f, bool notes) {
   return s;
 }
 
-void SetOrderColumn(Type1Symbol& s, std::int16_t column) { s.column = column; }
-void SetOrderColumn(Type2Symbol& s, std::int16_t column) { s.column1 = column; }
-void SetOrderColumn(Type3Symbol& s, std::int16_t column) { s.column = column; }
-
 // Counts as the add operations do: Type1 kinds below 23, and 49 as both Inspect and
 // Add/Alter; Type2 and Type3 records under their own kind.
 void CountKind(Chart& chart, int table, int kind) {
@@ -317,7 +313,7 @@ std::int16_t CheckedRef(std::int16_t ref, std::size_t records) {
 // out and counted in `dropped`; references that name no record become -1; a table stored
 // out of column order is put in order (keeping the stored order within a column). Returns n.
 template <class Symbol, class Decode>
-int LoadTable(Chart& chart, std::vector<Symbol>& table, int tableNumber, const ByteReader& in,
+int LoadTable(Chart& chart, SymbolTable<Symbol>& table, int tableNumber, const ByteReader& in,
               const Section& section, Decode decode, int& dropped) {
   const bool notes = cf::HasNotes(chart.ChartVersion);
   std::vector<Symbol> records;
@@ -337,25 +333,16 @@ int LoadTable(Chart& chart, std::vector<Symbol>& table, int tableNumber, const B
     std::stable_sort(records.begin(), records.end(), byColumn);
 
   const int n = static_cast<int>(records.size());
-  const int tail = static_cast<int>(table.size()) - 1;
+  std::vector<int> slots;
   for (int slot = 1; slot <= n; ++slot) {
-    Symbol& s = table[slot];
-    s = records[slot - 1];
-    s.prev = static_cast<std::int16_t>(slot - 1);
-    s.next = static_cast<std::int16_t>(slot == n ? tail : slot + 1);
+    const Symbol& s = table[slot] = records[slot - 1];
     CountKind(chart, tableNumber, s.kind);
     if (OrderColumn(s) > chart.ScrollColumns) chart.ScrollColumns = OrderColumn(s) + 10;
+    slots.push_back(slot);
   }
-  table[0].prev = -1;
-  table[0].next = static_cast<std::int16_t>(n > 0 ? 1 : tail);
-  Symbol& end = table[tail];
-  end.prev = static_cast<std::int16_t>(n);
-  end.next = -1;
-  SetOrderColumn(end, kTailColumn);
-  end.textRef = -1;
-  end.noteRef = -1;
-  chart.FreeScanStart[tableNumber - 1] = n;
-  chart.HighSlot[tableNumber - 1] = n;
+  table.LinkInSequence(slots);
+  table.FreeScanStart = n;
+  table.HighSlot = n;
   return n;
 }
 

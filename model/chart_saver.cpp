@@ -10,48 +10,28 @@
 #include "model/chart_paths.h"
 #include "model/file_commit.h"
 #include "model/kind_roles.h"
-#include "model/list_walk.h"
 #include "model/symbol_tables.h"
 
 namespace model {
 namespace {
 
-template <class Table>
-std::vector<int> ListedSlots(Table& table) {
-  std::vector<int> slots;
-  WalkForward(table, [&](int slot, const auto& record) {
-    if (record.next == 0) return false;
-    slots.push_back(slot);
-    return true;
-  });
-  return slots;
-}
-
 // Relinks the list in column order, keeping the order of records within a column.
-template <class Table>
-void RestoreColumnOrder(Table& table) {
-  std::vector<int> slots = ListedSlots(table);
+template <class Symbol>
+void RestoreColumnOrder(SymbolTable<Symbol>& table) {
+  std::vector<int> slots = table.Slots();
   auto byColumn = [&](int a, int b) { return OrderColumn(table[a]) < OrderColumn(table[b]); };
   if (std::is_sorted(slots.begin(), slots.end(), byColumn)) return;
   std::stable_sort(slots.begin(), slots.end(), byColumn);
-  const int tail = static_cast<int>(table.size()) - 1;
-  int previous = 0;
-  for (int slot : slots) {
-    table[previous].next = static_cast<std::int16_t>(slot);
-    table[slot].prev = static_cast<std::int16_t>(previous);
-    previous = slot;
-  }
-  table[previous].next = static_cast<std::int16_t>(tail);
-  table[tail].prev = static_cast<std::int16_t>(previous);
+  table.LinkInSequence(slots);
 }
 
 bool InRepairRange(int column, int row) {
   return column >= 0 && column <= kLastColumn + 1 && row >= 0 && row <= kMaxAddRow;
 }
 
-template <class Table, class Position, class Remove>
-void RemoveOffGrid(Chart& chart, Table& table, Position position, Remove remove) {
-  for (int slot : ListedSlots(table)) {
+template <class Symbol, class Position, class Remove>
+void RemoveOffGrid(Chart& chart, SymbolTable<Symbol>& table, Position position, Remove remove) {
+  for (int slot : table.Slots()) {
     const auto [column, row] = position(table[slot]);
     if (!InRepairRange(column, row)) remove(chart, slot);
   }
@@ -63,7 +43,7 @@ void RepairChartForSave(Chart& chart) {
   const bool journalOff = chart.JournalOff;
   chart.JournalOff = true;
 
-  for (int slot : ListedSlots(chart.Type2Table)) {
+  for (int slot : chart.Type2Table.Slots()) {
     Type2Symbol& line = chart.Type2Table[slot];
     if (IsHorizontalLine(line.kind) && line.column2 < line.column1)
       std::swap(line.column1, line.column2);

@@ -58,11 +58,10 @@ struct EdgeCell {
 // The right edges of the row elements standing at columns c0 - 1 to c1.
 std::vector<EdgeCell> RowElementEdges(const Chart& chart, int c0, int c1) {
   std::vector<EdgeCell> edges;
-  ForEachType3(chart, [&](int, const Type3Symbol& e) {
-    if (e.column > c1) return false;
+  for (auto [slot, e] : chart.Type3Table) {
+    if (e.column > c1) break;
     if (IsRowElement(e.kind) && e.column > c0 - 2) edges.push_back({e.column + 2, e.row});
-    return true;
-  });
+  }
   return edges;
 }
 
@@ -82,11 +81,10 @@ int InsertColumns(Chart& chart, int c0, int c1) {
 
   // A branch line that moves takes the end of the horizontal line it leaves from with it.
   std::vector<int> reaching;
-  ForEachType2(chart, [&](int, const Type2Symbol& l) {
-    if (IsConnectionLine(l.kind) && l.column2 > c0) {
+  for (auto [slot, l] : chart.Type2Table) {
+    if (IsConnectionLine(l.kind) && l.column2 > c0)
       reaching.push_back(FindHorizontalLineCovering(chart, l.column1, l.row1));
-    }
-  });
+  }
 
   RecordEdits edits;
   CollectEdits(chart.Type1Table, edits.type1, [&](int, Type1Symbol& s) { right(s.column); });

@@ -30,13 +30,10 @@ bool HoldsSymbol(const Chart& chart, int column, int row) {
 // Anything at the cell but a horizontal line: a symbol, row element, bracket or line end.
 bool StandsAt(const Chart& chart, int column, int row) {
   if (HoldsSymbol(chart, column, row)) return true;
-  bool lineEnd = false;
-  ForEachType2(chart, [&](int, const Type2Symbol& l) {
-    lineEnd = !IsHorizontalLine(l.kind) && ((l.column1 == column && l.row1 == row) ||
-                                            (l.column2 == column && l.row2 == row));
-    return !lineEnd;
-  });
-  return lineEnd;
+  return chart.Type2Table.FindFirst([&](const Type2Symbol& l) {
+    return !IsHorizontalLine(l.kind) &&
+           ((l.column1 == column && l.row1 == row) || (l.column2 == column && l.row2 == row));
+  }) != 0;
 }
 
 bool IsEmptyOrLine(const CellHit& hit) {
@@ -50,13 +47,9 @@ CellHit WhatIsAt(const Chart& chart, int column, int row) {
 }
 
 int LabelAt(const Chart& chart, int column, int row) {
-  int found = 0;
-  ForEachType3(chart, [&](int slot, const Type3Symbol& e) {
-    if (e.column > column) return false;
-    if (e.kind == kLabel && e.column == column && e.row == row) found = slot;
-    return found == 0;
+  return chart.Type3Table.FindFirst(column, [&](const Type3Symbol& e) {
+    return e.kind == kLabel && e.column == column && e.row == row;
   });
-  return found;
 }
 
 // Stop/Start and Connector: the row elements an item operation moves.
@@ -84,22 +77,18 @@ ItemEnd FindItemEnd(const Chart& chart, const PathSegment& segment, int from, in
   } else if (bound.table == 3) {
     end.closed = IsBracket(chart.Type3Table[bound.slot].kind);
   }
-  int bypass = 0;
-  ForEachType1(chart, [&](int, const Type1Symbol& s) {
-    if (s.column > end.column) return false;
-    if (s.kind == kLeftBypass && s.row == row && s.column > from) bypass = s.column;
-    return bypass == 0;
+  const int bypass = chart.Type1Table.FindFirst(end.column, [&](const Type1Symbol& s) {
+    return s.kind == kLeftBypass && s.row == row && s.column > from;
   });
-  if (bypass != 0) end = {bypass, true};
-  ForEachType2(chart, [&](int, const Type2Symbol& l) {
-    if (l.column1 > end.column) return false;
+  if (bypass != 0) end = {chart.Type1Table[bypass].column, true};
+  for (auto [slot, l] : chart.Type2Table) {
+    if (l.column1 > end.column) break;
     const bool after = deleting ? l.column1 >= from : l.column1 > from;
     if (l.kind == kEffect && after && (l.row1 == row || l.row2 == row)) {
       end = {l.column1, true};
-      return false;
+      break;
     }
-    return true;
-  });
+  }
   if (deleting && HorizontalLineEndsAt(chart, end.column, row)) end.closed = true;
   if (StandsAt(chart, end.column + 1, row)) end.closed = true;
   return end;

@@ -1,28 +1,19 @@
 #include "model/item_start.h"
 
 #include "model/chart.h"
+#include "model/kind_roles.h"
 #include "model/segments.h"
 #include "model/symbol_queries.h"
 
 namespace model {
 namespace {
 
-bool IsRejoin(int kind) { return kind == kRejoin || kind == kDottedRejoin; }
-
-bool ValidSlot(const std::vector<Type2Symbol>& table, int slot) {
-  return slot > 0 && slot < static_cast<int>(table.size()) - 1;
-}
-
 // A Rejoin that lands on `row` from another row merges a side flow into the row's own flow;
 // the item goes on along the nearest Rejoin before it in the list that leaves `row` (its
 // stub). Returns that line, or `slot` when there is none.
 int OwnFlowRejoin(const Chart& chart, int slot, int row) {
-  const auto& table = chart.Type2Table;
-  int s = table[slot].prev;
-  for (int steps = 0; steps < static_cast<int>(table.size()) && ValidSlot(table, s); ++steps) {
-    if (IsRejoin(table[s].kind) && table[s].row1 == row) return s;
-    s = table[s].prev;
-  }
+  for (auto [s, line] : chart.Type2Table.Before(slot))
+    if (IsRejoin(line.kind) && line.row1 == row) return s;
   return slot;
 }
 
@@ -40,19 +31,19 @@ int FindItemStart(Chart& chart, int mode, int column, int row) {
 
   // Every step lands on a line's first end at a lower column, so the walk ends; the bound
   // only guards against damaged tables.
-  const int maxSteps = static_cast<int>(chart.Type2Table.size());
+  const int maxSteps = chart.Type2Table.capacity();
   for (int step = 0; step < maxSteps; ++step) {
     PathSegment segment;
     if (FindSegment(chart, column, row, segment) == 0) return -1;
     ElementRef start = segment.startElement;
-    if (start.table == 2 && ValidSlot(chart.Type2Table, start.slot)) {
+    if (start.table == 2 && chart.Type2Table.IsRecordSlot(start.slot)) {
       const Type2Symbol& line = chart.Type2Table[start.slot];
       if (IsRejoin(line.kind) && line.row1 != row)
         start.slot = OwnFlowRejoin(chart, start.slot, row);
     }
     if (trail) chart.itemTrail.Append(segment.startColumn, segment.endColumn, row);
     if (start.table == 3) return start.slot;
-    if (start.table != 2 || !ValidSlot(chart.Type2Table, start.slot)) return -1;
+    if (start.table != 2 || !chart.Type2Table.IsRecordSlot(start.slot)) return -1;
     const Type2Symbol& line = chart.Type2Table[start.slot];
     column = line.column1 - 1;
     row = line.row1;

@@ -8,6 +8,8 @@ namespace model {
 inline bool IsConnectionLine(int kind) {
   return kind == kAlternative || kind == kCorrection || kind == kRejoin || kind == kDottedRejoin;
 }
+// Rejoin and Dotted Rejoin: connection lines that bring a flow back to a row.
+inline bool IsRejoin(int kind) { return kind == kRejoin || kind == kDottedRejoin; }
 // Alternative and Correction: connection lines that carry a branch frequency.
 inline bool IsBranchLine(int kind) { return kind == kAlternative || kind == kCorrection; }
 inline bool IsHorizontalLine(int kind) { return kind == kSolidLine || kind == kDottedLine; }

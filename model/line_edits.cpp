@@ -9,11 +9,8 @@ namespace model {
 namespace {
 
 const Type2Symbol* HorizontalLineIn(const Chart& chart, int slot) {
-  const int last = static_cast<int>(chart.Type2Table.size()) - 2;
-  if (slot < 1 || slot > last) return nullptr;
-  const Type2Symbol& line = chart.Type2Table[slot];
-  if (line.next == 0 || !IsHorizontalLine(line.kind)) return nullptr;
-  return &line;
+  const Type2Symbol* line = chart.Type2Table.Find(slot);
+  return line && IsHorizontalLine(line->kind) ? line : nullptr;
 }
 
 }  // namespace

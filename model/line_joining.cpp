@@ -36,72 +36,67 @@ struct IconCandidate {
 LineCandidate FindLineCandidate(const Chart& chart, int column, int row) {
   LineCandidate found;
   int stop = 0;
-  WalkBackward(chart.Type2Table, [&](int, const Type2Symbol& line) {
-    if (line.column1 >= column) return true;
-    if (line.column1 < stop) return false;
+  for (auto [slot, line] : chart.Type2Table.Backward()) {
+    if (line.column1 >= column) continue;
+    if (line.column1 < stop) break;
     if (line.kind == kEffect && line.row1 == row) {
       found = {line.column1, kEffect, false};
-      return false;
+      break;
     }
     if (IsConnectionLine(line.kind) && line.row2 == row) {
       found = {line.column1 + 1, line.kind, false};
-      return false;
+      break;
     }
     if (IsBranchLine(line.kind) && line.row1 == row) {
       const int onRow = FindType2At(chart, line.column1, row, row);
       found = {line.column1 + 1, onRow != 0 ? onRow : line.kind, true};
-      return false;
+      break;
     }
     if (IsConnectionLine(line.kind) && line.row1 == row) {  // a Rejoin leaving the row
       found = {line.column1, kNoKind, false};
       stop = line.column1;
     }
-    return true;
-  });
+  }
   return found;
 }
 
 ElementCandidate FindElementCandidate(const Chart& chart, int column, int row) {
   ElementCandidate found;
-  WalkBackward(chart.Type3Table, [&](int, const Type3Symbol& s) {
-    if (s.column >= column) return true;
+  for (auto [slot, s] : chart.Type3Table.Backward()) {
+    if (s.column >= column) continue;
     if (IsRowElement(s.kind) && s.row == row) {
       found.column = s.column + 2;
       found.kind = s.kind;
       found.lineThrough =
           s.kind == kConnector && FindHorizontalLineCovering(chart, s.column, row) != 0;
-      return false;
+      break;
     }
     if (IsBracket(s.kind) && s.topRow <= row && row <= s.bottomRow) {
       found.column = s.column;
       found.kind = s.kind;
       found.tickRow = s.row == row;
-      return false;
+      break;
     }
-    return true;
-  });
+  }
   return found;
 }
 
 IconCandidate FindIconCandidate(const Chart& chart, int column, int row) {
   IconCandidate found;
-  WalkBackward(chart.Type1Table, [&](int, const Type1Symbol& icon) {
-    if (icon.column >= column || icon.row != row) return true;
+  for (auto [slot, icon] : chart.Type1Table.Backward()) {
+    if (icon.column >= column || icon.row != row) continue;
     found = {icon.column, icon.kind};
-    return false;
-  });
+    break;
+  }
   return found;
 }
 
 // The kind of a Solid or Dotted Line on the row that ends at the column; Solid when none.
 int KindOfLineEndingAt(const Chart& chart, int column, int row) {
-  int kind = kSolidLine;
-  ForEachType2(chart, [&](int, const Type2Symbol& line) {
-    if (!IsHorizontalLine(line.kind) || line.row1 != row || line.column2 != column) return true;
-    kind = line.kind;
-    return false;
+  const int line = chart.Type2Table.FindFirst([&](const Type2Symbol& l) {
+    return IsHorizontalLine(l.kind) && l.row1 == row && l.column2 == column;
   });
-  return kind;
+  return line != 0 ? chart.Type2Table[line].kind : static_cast<int>(kSolidLine);
 }
 
 // The line kind that continues a flow which arrived by a line of this kind. A Correction
@@ -113,13 +108,11 @@ int ContinuingKind(int arriving) {
 // The kind of the flow that reaches an icon: the newest line, from the highest column down,
 // that lands on the row at or left of the icon, other than an Effect.
 int KindReachingIcon(const Chart& chart, int iconColumn, int row) {
-  int kind = kSolidLine;
-  WalkBackward(chart.Type2Table, [&](int, const Type2Symbol& line) {
-    if (line.kind == kEffect || line.row2 != row || line.column2 > iconColumn) return true;
-    kind = ContinuingKind(line.kind);
-    return false;
-  });
-  return kind;
+  for (auto [slot, line] : chart.Type2Table.Backward()) {
+    if (line.kind != kEffect && line.row2 == row && line.column2 <= iconColumn)
+      return ContinuingKind(line.kind);
+  }
+  return kSolidLine;
 }
 
 JoinPlan Plan(int kind, int startColumn) { return {true, kind, startColumn, false, false}; }

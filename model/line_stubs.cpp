@@ -21,13 +21,9 @@ bool IsEmptyOrSolidLine(const Chart& chart, int column, int row) {
 }
 
 int SolidLineCovering(const Chart& chart, int column, int row) {
-  int found = 0;
-  ForEachType2(chart, [&](int slot, const Type2Symbol& l) {
-    if (l.column1 > column) return false;
-    if (l.kind == kSolidLine && l.row1 == row && column < l.column2) found = slot;
-    return found == 0;
+  return chart.Type2Table.FindFirst(column, [&](const Type2Symbol& l) {
+    return l.kind == kSolidLine && l.row1 == row && column < l.column2;
   });
-  return found;
 }
 
 // Puts a stub of `kind` from (column, row) to (column + 1, row) into the Solid Line that runs
@@ -62,11 +58,9 @@ std::vector<int> LineSlots(const Chart& chart, Match match) {
 // The record in `slot` when it is still a line of one of the kinds; the operations that make
 // room move lines but keep their slots.
 const Type2Symbol* StillLine(const Chart& chart, int slot, bool (*isKind)(int)) {
-  const Type2Symbol* line = RecordInUse(chart.Type2Table, slot);
+  const Type2Symbol* line = chart.Type2Table.Find(slot);
   return line != nullptr && isKind(line->kind) && line->row1 != line->row2 ? line : nullptr;
 }
-
-bool IsRejoin(int kind) { return kind == kRejoin || kind == kDottedRejoin; }
 
 int AddBranchStubs(Chart& chart) {
   int converted = 0;

@@ -125,9 +125,9 @@ void ConvertTextOffsets(Chart& chart) {
       chart.text.texts[i].dy -= static_cast<float>(anchor.row);
     }
   };
-  ForEachType1(chart, [&](int, const Type1Symbol& s) { shift(s.textRef, TextAnchor(s)); });
-  ForEachType2(chart, [&](int, const Type2Symbol& s) { shift(s.textRef, TextAnchor(s)); });
-  ForEachType3(chart, [&](int, const Type3Symbol& s) { shift(s.textRef, TextAnchor(s)); });
+  for (auto [slot, s] : chart.Type1Table) shift(s.textRef, TextAnchor(s));
+  for (auto [slot, s] : chart.Type2Table) shift(s.textRef, TextAnchor(s));
+  for (auto [slot, s] : chart.Type3Table) shift(s.textRef, TextAnchor(s));
 }
 
 void ConvertOldTitle(Chart& chart) {
@@ -152,11 +152,11 @@ void ConvertNoteActorLocation(Chart& chart) {
     ActorLocationFields fields;
   };
   std::vector<Target> targets;
-  ForEachType1(chart, [&](int, const Type1Symbol& s) {
+  for (auto [slot, s] : chart.Type1Table) {
     const ActorLocationFields fields = OldNoteFields(s.kind);
     if (s.textRef >= 0 && s.noteRef >= 0 && fields.location >= 0)
       targets.push_back({s.textRef, s.noteRef, fields});
-  });
+  }
   for (const Target& t : targets) {
     const std::string note = ReadNoteString(chart, t.noteRef);
     const std::string actor = t.fields.actor >= 0 ? NoteField(note, t.fields.actor) : "";

@@ -2,33 +2,22 @@
 
 #include <cstdint>
 
+#include "model/chart.h"
 #include "model/kind_roles.h"
-#include "model/list_walk.h"
 #include "model/symbol_queries.h"
 
 namespace model {
 namespace {
 
-// The attribute byte of a record in use, or null; const or not as the chart is.
-template <class Table>
-auto AttrInTable(Table& table, int slot) -> decltype(&table[0].attr) {
-  const int tail = static_cast<int>(table.size()) - 1;
-  if (slot < 1 || slot >= tail || table[slot].next == 0) return nullptr;
-  return &table[slot].attr;
-}
-
+// The attribute byte of the element's record when it is in use, or null; const or not as the
+// chart is.
 template <class ChartRef>
-auto AttrOf(ChartRef& chart, ElementRef element) -> decltype(&chart.Type1Table[0].attr) {
-  switch (element.table) {
-    case 1:
-      return AttrInTable(chart.Type1Table, element.slot);
-    case 2:
-      return AttrInTable(chart.Type2Table, element.slot);
-    case 3:
-      return AttrInTable(chart.Type3Table, element.slot);
-    default:
-      return nullptr;
-  }
+auto AttrOf(ChartRef& chart, ElementRef element) {
+  using Attr = decltype(&chart.Type1Table[0].attr);
+  return WithTable(chart, element.table, Attr{}, [&](auto& table) -> Attr {
+    auto* record = table.Find(element.slot);
+    return record ? &record->attr : nullptr;
+  });
 }
 
 // A bracket belongs to the rows of its span and to its own row.
@@ -76,13 +65,12 @@ std::vector<ElementRef> HighlightSegment(Chart& chart, int row, int start, int e
     drawn.push_back(element);
     if (collect) collect->push_back(ElementKey(column, element));
   };
-  WalkForward(chart.Type1Table, [&](int slot, const Type1Symbol& s) {
-    if (s.column > end) return false;
+  for (auto [slot, s] : chart.Type1Table) {
+    if (s.column > end) break;
     if (s.row == row && s.column >= start) take(s.column, {1, slot});
-    return true;
-  });
-  WalkForward(chart.Type2Table, [&](int slot, Type2Symbol& l) {
-    if (l.column1 > end) return false;
+  }
+  for (auto [slot, l] : chart.Type2Table) {
+    if (l.column1 > end) break;
     const bool startsHere = l.row1 == row && l.column1 >= start;
     if (IsHorizontalLine(l.kind)) {
       // The row's lines show the highlight through their mark; they are no path steps.
@@ -93,10 +81,9 @@ std::vector<ElementRef> HighlightSegment(Chart& chart, int row, int start, int e
     } else if (startsHere || (l.row2 == row && start <= l.column1 + 1 && l.column1 + 1 <= end)) {
       take(l.column1, {2, slot});
     }
-    return true;
-  });
-  WalkForward(chart.Type3Table, [&](int slot, const Type3Symbol& e) {
-    if (e.column > end) return false;
+  }
+  for (auto [slot, e] : chart.Type3Table) {
+    if (e.column > end) break;
     if (IsRowElement(e.kind)) {
       if ((e.row == row && start <= e.column + 2) || (collect && slot == keep)) {
         take(e.column, {3, slot});
@@ -104,37 +91,33 @@ std::vector<ElementRef> HighlightSegment(Chart& chart, int row, int start, int e
     } else if (e.column == start && BracketOnRow(e, row)) {
       take(e.column, {3, slot});
     }
-    return true;
-  });
+  }
   return drawn;
 }
 
 std::vector<ElementRef> ClearRowHighlight(Chart& chart, int column, int row) {
   std::vector<ElementRef> cleared;
-  WalkForward(chart.Type1Table, [&](int slot, Type1Symbol& s) {
+  for (auto [slot, s] : chart.Type1Table) {
     if (s.row == row && s.column > column) {
       s.attr = ClearedMark(s.attr);
       cleared.push_back({1, slot});
     }
-    return true;
-  });
+  }
   // A line belongs to the row it leaves at its first column, and to the row it lands on one
   // column further right, as HighlightSegment takes them.
-  WalkForward(chart.Type2Table, [&](int slot, Type2Symbol& l) {
+  for (auto [slot, l] : chart.Type2Table) {
     if ((l.row1 == row && l.column1 > column) ||
         (!IsHorizontalLine(l.kind) && l.row2 == row && l.column1 + 1 > column)) {
       l.attr = ClearedMark(l.attr);
       cleared.push_back({2, slot});
     }
-    return true;
-  });
-  WalkForward(chart.Type3Table, [&](int slot, Type3Symbol& e) {
+  }
+  for (auto [slot, e] : chart.Type3Table) {
     if (e.row == row && e.column > column) {
       e.attr = ClearedMark(e.attr);
       cleared.push_back({3, slot});
     }
-    return true;
-  });
+  }
   return cleared;
 }
 

@@ -4,7 +4,6 @@
 
 #include "model/chart.h"
 #include "model/edit_ops.h"
-#include "model/list_links.h"
 
 namespace model {
 namespace {
@@ -34,7 +33,7 @@ bool Stays(const Type3Symbol& old, const Type3Symbol& now) {
 }
 
 template <class Symbol>
-bool AllStay(const std::vector<Symbol>& table, const std::vector<std::pair<int, Symbol>>& edits) {
+bool AllStay(const SymbolTable<Symbol>& table, const std::vector<std::pair<int, Symbol>>& edits) {
   return std::all_of(edits.begin(), edits.end(),
                      [&](const auto& edit) { return Stays(table[edit.first], edit.second); });
 }
@@ -46,16 +45,16 @@ int RightmostColumn(const Type3Symbol& s) { return s.column; }
 // Records whose list column stays are changed where they are; the others are all taken out
 // first, so that the list left is in order, and then linked in again one by one.
 template <class Symbol>
-void ApplyTo(Chart& chart, std::vector<Symbol>& table,
+void ApplyTo(Chart& chart, SymbolTable<Symbol>& table,
              const std::vector<std::pair<int, Symbol>>& edits) {
   std::vector<int> relink;
   for (const auto& [slot, fields] : edits) {
-    if (!IsSlotInUse(table, slot)) continue;
+    if (!table.InUse(slot)) continue;
     Symbol& record = table[slot];
     const bool reorders = OrderColumn(fields) != OrderColumn(record);
     const std::int16_t prev = record.prev;
     const std::int16_t next = record.next;
-    if (reorders) Unlink(table, slot);
+    if (reorders) table.Unlink(slot);
     record = fields;
     record.prev = prev;
     record.next = reorders ? 0 : next;
@@ -65,7 +64,7 @@ void ApplyTo(Chart& chart, std::vector<Symbol>& table,
     }
     ++chart.ModifiedCount;
   }
-  for (int slot : relink) LinkInOrder(table, slot);
+  for (int slot : relink) table.LinkInOrder(slot);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/list_walk.h"
+#include "model/symbol_table.h"
 #include "model/symbols.h"
 
 namespace model {
@@ -24,24 +24,21 @@ struct RecordEdits {
 // Adds to `out` every record of the table's list for which change(slot, copy) alters the
 // copy, with the altered fields.
 template <class Symbol, class Change>
-void CollectEdits(const std::vector<Symbol>& table, std::vector<std::pair<int, Symbol>>& out,
+void CollectEdits(const SymbolTable<Symbol>& table, std::vector<std::pair<int, Symbol>>& out,
                   Change change) {
-  WalkForward(table, [&](int slot, const Symbol& record) {
+  for (auto [slot, record] : table) {
     Symbol changed = record;
     change(slot, changed);
     if (!(changed == record)) out.emplace_back(slot, changed);
-    return true;
-  });
+  }
 }
 
 // The slots of the table's list whose records `match` accepts, in list order.
 template <class Symbol, class Match>
-std::vector<int> SlotsWhere(const std::vector<Symbol>& table, Match match) {
+std::vector<int> SlotsWhere(const SymbolTable<Symbol>& table, Match match) {
   std::vector<int> slots;
-  WalkForward(table, [&](int slot, const Symbol& record) {
+  for (auto [slot, record] : table)
     if (match(record)) slots.push_back(slot);
-    return true;
-  });
   return slots;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/chart.h"
 #include "model/kind_roles.h"
-#include "model/list_walk.h"
 #include "model/symbol_queries.h"
 
 namespace model {
@@ -27,12 +27,9 @@ bool CellOccupied(const Chart& chart, int column, int row) {
     return true;
   }
   // Line ends are not ordered by the second end, so the whole list is walked.
-  bool lineEnd = false;
-  WalkForward(chart.Type2Table, [&](int, const Type2Symbol& l) {
-    lineEnd = (l.column1 == column && l.row1 == row) || (l.column2 == column && l.row2 == row);
-    return !lineEnd;
-  });
-  return lineEnd;
+  return chart.Type2Table.FindFirst([&](const Type2Symbol& l) {
+    return (l.column1 == column && l.row1 == row) || (l.column2 == column && l.row2 == row);
+  }) != 0;
 }
 
 // A Left Bypass just before a bracket lets the row pass under it: at column - 1, or at
@@ -65,12 +62,12 @@ int FindSegment(const Chart& chart, int x, int y, PathSegment& segment, const Se
   int start = -1;
   ElementRef startElement;
   int rowElementFloor = -kUnbounded;  // row elements at or left of it cannot start the row
-  WalkBackward(chart.Type2Table, [&](int slot, const Type2Symbol& l) {
-    if (!IsConnectionLine(l.kind)) return true;
+  for (auto [slot, l] : chart.Type2Table.Backward()) {
+    if (!IsConnectionLine(l.kind)) continue;
     if (l.row2 == y && l.column1 + 1 <= x) {
       start = l.column2;
       startElement = {2, slot};
-      return false;
+      break;
     }
     if (rules.departingLineEndsStart && l.row1 == y && l.column1 <= x) {
       if (IsBranchLine(l.kind)) {
@@ -78,102 +75,95 @@ int FindSegment(const Chart& chart, int x, int y, PathSegment& segment, const Se
         startElement = {2, slot};
       }
       rowElementFloor = l.column1;
-      return false;
+      break;
     }
-    return true;
-  });
-  WalkBackward(chart.Type3Table, [&](int slot, const Type3Symbol& e) {
-    if (e.column < 0 || e.column <= rowElementFloor) return false;
-    if (e.row != y || e.column > x || !StartsRow(chart, e)) return true;
+  }
+  for (auto [slot, e] : chart.Type3Table.Backward()) {
+    if (e.column < 0 || e.column <= rowElementFloor) break;
+    if (e.row != y || e.column > x || !StartsRow(chart, e)) continue;
     if (e.column > start) {  // on a tie the landing line starts the segment
       start = e.column;
       startElement = {3, slot};
     }
-    return false;
-  });
+    break;
+  }
   if (startElement.IsNone() || start < 0) return 0;
 
   // A cell beyond a Destroy or Period belongs to no segment.
-  bool beyondTerminal = false;
-  WalkBackward(chart.Type1Table, [&](int, const Type1Symbol& s) {
-    if (s.column < start) return false;
-    beyondTerminal = s.row == y && IsTerminal(s.kind) && s.column < x;
-    return !beyondTerminal;
-  });
-  if (beyondTerminal) return 0;
+  for (auto [slot, s] : chart.Type1Table.Backward()) {
+    if (s.column < start) break;
+    if (s.row == y && IsTerminal(s.kind) && s.column < x) return 0;
+  }
 
   // The right bound from the row elements and brackets.
   Bound bound3;
   int minExtent = start;
-  WalkForward(chart.Type3Table, [&](int slot, const Type3Symbol& e) {
+  for (auto [slot, e] : chart.Type3Table) {
     const ElementRef here{3, slot};
     if (IsBracket(e.kind) && e.column > x && e.topRow <= y && y <= e.bottomRow &&
         !(rules.bracketOwnRowOpen && e.row == y)) {
       if (!BypassBefore(chart, e.column, y)) bound3 = {e.column, here};
-      return false;
+      break;
     }
-    if (e.row != y) return true;
+    if (e.row != y) continue;
     if (e.kind == kOpeningBracket && e.column >= x) {
       bound3 = {e.column, here};
-      return false;
+      break;
     }
-    if (e.column < x - 2) return true;
+    if (e.column < x - 2) continue;
     if ((e.kind == kClosingBracket || e.kind == kLabel) && e.column > x) {
       bound3 = {e.column - 1, here};
       minExtent = bound3.column;
-      return false;
+      break;
     }
     if (e.kind == kConnector) {
       // A Connector with no line leaving it ends the row; one with a line is passed through.
       if (!HorizontalLineCovers(chart, e.column + 2, y)) {
         bound3 = {e.column + 2, here};
         minExtent = bound3.column;
-        return false;
+        break;
       }
       minExtent = e.column + 2;
     } else if (e.kind == kStopStart && e.column > x) {
       minExtent = e.column + 2;
     }
-    return true;
-  });
+  }
 
   // The right bound from the connection lines, and the end of the row's last line.
   Bound bound2;
   int lineEnd = x;
   bool endsOnLine = false;
-  WalkForward(chart.Type2Table, [&](int slot, const Type2Symbol& l) {
+  for (auto [slot, l] : chart.Type2Table) {
     if (IsHorizontalLine(l.kind)) {
       if (l.row1 == y && l.column2 <= bound3.column) {
         lineEnd = l.column2;
         endsOnLine = true;
       }
-      return true;
+      continue;
     }
-    if (!IsConnectionLine(l.kind)) return true;
+    if (!IsConnectionLine(l.kind)) continue;
     if (l.row1 == y && l.column1 > x) {
       bound2 = {l.column1, {2, slot}};
-      return false;
+      break;
     }
     if (l.row2 == y && l.column2 > x) {
       bound2 = {l.column2 - 1, {2, slot}};
-      return false;
+      break;
     }
-    return true;
-  });
+  }
 
   // The right bound from the terminal symbols, and the last symbol before the bounds.
   Bound bound1;
   int lastSymbol = x;
-  WalkForward(chart.Type1Table, [&](int slot, const Type1Symbol& s) {
-    if (s.column >= bound2.column || s.column >= bound3.column) return false;
-    if (s.row != y || s.column <= x) return true;
+  for (auto [slot, s] : chart.Type1Table) {
+    if (s.column >= bound2.column || s.column >= bound3.column) break;
+    if (s.row != y || s.column <= x) continue;
     if (IsTerminal(s.kind)) {
       bound1 = {s.column, {1, slot}};
-      return false;
+      break;
     }
     if (rules.freeTextOccupies || !IsFreeTextAnchor(s.kind)) lastSymbol = s.column;
-    return true;
-  });
+  }
 
   Bound end = bound1;
   if (bound2.column < end.column) end = bound2;
@@ -199,38 +189,24 @@ int FindSegment(const Chart& chart, int x, int y, PathSegment& segment, const Se
 bool IsRowSpanOccupied(const Chart& chart, int r, const PathSegment& segment) {
   const int s = segment.startColumn;
   const int e = segment.endsOnLine ? segment.endColumn - 1 : segment.endColumn;
-  bool occupied = false;
-  WalkForward(chart.Type1Table, [&](int, const Type1Symbol& sym) {
-    if (sym.column > e) return false;
-    occupied = sym.row == r && sym.column >= s;
-    return !occupied;
-  });
-  if (occupied) return true;
-  WalkForward(chart.Type2Table, [&](int, const Type2Symbol& l) {
-    if (l.column1 > e) return false;
+  const bool symbol = chart.Type1Table.FindFirst(e, [&](const Type1Symbol& sym) {
+    return sym.row == r && sym.column >= s;
+  }) != 0;
+  if (symbol) return true;
+  const bool line = chart.Type2Table.FindFirst(e, [&](const Type2Symbol& l) {
     if (IsHorizontalLine(l.kind)) {
       // A line that only touches the span's first or last column leaves room.
-      occupied =
-          l.row1 == r && ((s < l.column2 && l.column2 < e) || (s < l.column1 && l.column1 < e) ||
-                          (l.column1 <= s && l.column2 >= e));
-    } else {
-      occupied =
-          (l.row1 == r && s <= l.column1) || (l.row2 == r && s <= l.column2 && l.column2 <= e);
+      return l.row1 == r && ((s < l.column2 && l.column2 < e) || (s < l.column1 && l.column1 < e) ||
+                             (l.column1 <= s && l.column2 >= e));
     }
-    return !occupied;
-  });
-  if (occupied) return true;
-  WalkForward(chart.Type3Table, [&](int, const Type3Symbol& el) {
-    if (el.column > e) return false;
-    if (IsRowElement(el.kind)) {
-      occupied = el.row == r && el.column + 2 >= s;
-    } else {
-      // A bracket stands in the way on every row of its span, not only on its own row.
-      occupied = s <= el.column && (el.row == r || (el.topRow <= r && r <= el.bottomRow));
-    }
-    return !occupied;
-  });
-  return occupied;
+    return (l.row1 == r && s <= l.column1) || (l.row2 == r && s <= l.column2 && l.column2 <= e);
+  }) != 0;
+  if (line) return true;
+  return chart.Type3Table.FindFirst(e, [&](const Type3Symbol& el) {
+    if (IsRowElement(el.kind)) return el.row == r && el.column + 2 >= s;
+    // A bracket stands in the way on every row of its span, not only on its own row.
+    return s <= el.column && (el.row == r || (el.topRow <= r && r <= el.bottomRow));
+  }) != 0;
 }
 
 std::string ElementKey(int column, ElementRef element) {

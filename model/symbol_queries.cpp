@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/kind_roles.h"
+#include "model/chart.h"
 #include "model/symbol_tables.h"
 
 namespace model {
@@ -15,14 +16,7 @@ void SetSlot(int* out, int slot) {
 // The first Type2 record with column1 <= maxColumn1 that matches; its slot or 0.
 template <class Match>
 int FirstType2(const Chart& chart, int maxColumn1, Match match) {
-  int found = 0;
-  ForEachType2(chart, [&](int slot, const Type2Symbol& line) {
-    if (line.column1 > maxColumn1) return false;
-    if (!match(line)) return true;
-    found = slot;
-    return false;
-  });
-  return found;
+  return chart.Type2Table.FindFirst(maxColumn1, match);
 }
 
 // The same over the whole list, for tests on a line's second end, whose column the list is
@@ -34,14 +28,7 @@ int FirstType2Anywhere(const Chart& chart, Match match) {
 
 template <class Match>
 int FirstType3(const Chart& chart, int maxColumn, Match match) {
-  int found = 0;
-  ForEachType3(chart, [&](int slot, const Type3Symbol& s) {
-    if (s.column > maxColumn) return false;
-    if (!match(s)) return true;
-    found = slot;
-    return false;
-  });
-  return found;
+  return chart.Type3Table.FindFirst(maxColumn, match);
 }
 
 bool BracketHoldsRow(const Type3Symbol& s, int row) {
@@ -62,17 +49,11 @@ bool IsEffect(const Type2Symbol& line) { return line.kind == kEffect; }
 }  // namespace
 
 int FindType1At(const Chart& chart, int column, int row, int* slot) {
-  int kind = 0;
-  int found = 0;
-  ForEachType1(chart, [&](int s, const Type1Symbol& icon) {
-    if (icon.column > column) return false;
-    if (icon.column != column || icon.row != row) return true;
-    kind = icon.kind;
-    found = s;
-    return false;
+  const int found = chart.Type1Table.FindFirst(column, [&](const Type1Symbol& icon) {
+    return icon.column == column && icon.row == row;
   });
   SetSlot(slot, found);
-  return kind;
+  return found ? chart.Type1Table[found].kind : 0;
 }
 
 int FindType3At(const Chart& chart, int column, int row, int* slot) {
@@ -185,44 +166,36 @@ int IsPlacementBlocked(const Chart& chart, int column, int row, int kind,
   out = {};
   const int last = column + 2;
 
-  int result = 0;
-  ForEachType3(chart, [&](int slot, const Type3Symbol& s) {
-    if (s.column > last) return false;
-    if (IsRowElement(s.kind) && s.row == row && s.column >= column - 2) {
-      result = s.kind == kind ? 2 : 1;
-      if (result == 2) out.sameKindSlot = slot;
-      return false;
-    }
-    if (IsBracket(s.kind) && s.column >= column && BracketHoldsRow(s, row)) {
-      result = 1;
-      return false;
-    }
-    return true;
+  const int element = FirstType3(chart, last, [&](const Type3Symbol& s) {
+    return (IsRowElement(s.kind) && s.row == row && s.column >= column - 2) ||
+           (IsBracket(s.kind) && s.column >= column && BracketHoldsRow(s, row));
   });
-  if (result != 0) return result;
+  if (element != 0) {
+    const Type3Symbol& s = chart.Type3Table[element];
+    if (!IsRowElement(s.kind) || s.kind != kind) return 1;
+    out.sameKindSlot = element;
+    return 2;
+  }
 
-  ForEachType1(chart, [&](int, const Type1Symbol& icon) {
-    if (icon.column > last) return false;
-    if (icon.row == row && icon.column >= column) result = 1;
-    return result == 0;
+  const int icon = chart.Type1Table.FindFirst(last, [&](const Type1Symbol& s) {
+    return s.row == row && s.column >= column;
   });
-  if (result != 0) return result;
+  if (icon != 0) return 1;
 
   auto endWithin = [&](int c, int r) { return r == row && column <= c && c <= last; };
-  ForEachType2(chart, [&](int slot, const Type2Symbol& line) {
-    if (line.column1 > last) return false;
+  for (auto [slot, line] : chart.Type2Table) {
+    if (line.column1 > last) break;
     if (!IsHorizontalLine(line.kind)) {
-      if (endWithin(line.column1, line.row1) || endWithin(line.column2, line.row2)) result = 1;
-      return result == 0;
+      if (endWithin(line.column1, line.row1) || endWithin(line.column2, line.row2)) return 1;
+      continue;
     }
-    if (line.row1 != row) return true;
+    if (line.row1 != row) continue;
     for (int k = 0; k < 3; ++k) {
       const int c = column + k;
       if (out.lineSlots[k] == 0 && line.column1 <= c && c <= line.column2) out.lineSlots[k] = slot;
     }
-    return true;
-  });
-  return result;
+  }
+  return 0;
 }
 
 int HitTestCell(const Chart& chart, int column, int row, float fx, float fy, int toolKind,
@@ -282,10 +255,11 @@ int HitTestCell(const Chart& chart, int column, int row, float fx, float fy, int
   int throughLine = 0;
   int endLine = 0;
   int endPart = 0;
-  ForEachType2(chart, [&](int s, const Type2Symbol& l) {
+  for (auto [s, l] : chart.Type2Table) {
     if (HorizontalOnRow(l, row) && l.column1 < column && column < l.column2) {
       if (throughLine == 0) throughLine = s;
-      return !rowElementTool;
+      if (rowElementTool) break;
+      continue;
     }
     int p = 0;
     if (IsEffect(l)) {
@@ -293,11 +267,11 @@ int HitTestCell(const Chart& chart, int column, int row, float fx, float fy, int
     } else if (IsConnectionLine(l.kind)) {
       p = at(l.column1, l.row1) ? 1 : at(l.column2, l.row2) ? 2 : 0;
     }
-    if (p == 0) return true;
+    if (p == 0) continue;
     endLine = s;
     endPart = p;
-    return false;
-  });
+    break;
+  }
   if (endLine != 0) return found(endLine, endPart);
   if (throughLine != 0) return found(throughLine, 0);
 

@@ -14,20 +14,10 @@ auto RefFields(ChartT& chart, int table, int slot) {
     Field text = nullptr;
     Field note = nullptr;
   };
-  auto in = [slot](auto& records) -> Fields {
-    if (slot < 1 || slot > static_cast<int>(records.size()) - 2) return {};
+  return WithTable(chart, table, Fields{}, [slot](auto& records) -> Fields {
+    if (!records.IsRecordSlot(slot)) return {};
     return {&records[slot].textRef, &records[slot].noteRef};
-  };
-  switch (table) {
-    case 1:
-      return in(chart.Type1Table);
-    case 2:
-      return in(chart.Type2Table);
-    case 3:
-      return in(chart.Type3Table);
-    default:
-      return Fields{};
-  }
+  });
 }
 
 }  // namespace

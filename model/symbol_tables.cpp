@@ -1,10 +1,9 @@
 #include "model/symbol_tables.h"
 
-#include <type_traits>
+#include <algorithm>
 #include <utility>
 
 #include "model/kind_roles.h"
-#include "model/list_links.h"
 #include "model/today.h"
 #include "model/undo_journal.h"
 
@@ -13,9 +12,6 @@ namespace {
 
 constexpr int kMessageOutOfRange = 80;
 constexpr int kMessageTableFull = 63;
-
-// The lowest slot an add may take: slot 1 of Type3Table is never given out.
-constexpr std::array<int, 3> kFirstAddSlot{1, 1, 2};
 
 void Warn(Chart& chart, int message) {
   if (chart.messages) chart.messages->ShowMessage(message, 'W');
@@ -50,43 +46,14 @@ void ResetHeader(ChartHeader& h, const ModelTexts& texts) {
   h.showChartColours = 1;
 }
 
+// The first free slot of the table, or 0 with message 63. Undo and Redo may take any record
+// slot: they put records back where a load placed them, slot 1 of Type3Table included.
 template <class Symbol>
-void ResetTable(std::vector<Symbol>& table, int capacity) {
-  table.assign(capacity, Symbol{});
-  Symbol& head = table[0];
-  Symbol& tail = table[capacity - 1];
-  head.prev = -1;
-  head.next = static_cast<std::int16_t>(capacity - 1);
-  tail.prev = 0;
-  tail.next = -1;
-  if constexpr (std::is_same_v<Symbol, Type2Symbol>) {
-    head.column1 = kHeadColumn;
-    tail.column1 = kTailColumn;
-  } else {
-    head.column = kHeadColumn;
-    tail.column = kTailColumn;
-  }
+int TakeFreeSlot(Chart& chart, SymbolTable<Symbol>& table) {
+  const int slot = table.TakeFreeSlot(chart.journal.replaying);
+  if (slot == 0) Warn(chart, kMessageTableFull);
+  return slot;
 }
-
-// The first free slot from FreeScanStart (raised to the table's first add slot) up to
-// capacity - 2, or 0 with message 63. FreeScanStart itself stays; HighSlot follows. Undo and
-// Redo may take any record slot: they put records back where a load placed them, slot 1 of
-// Type3Table included.
-template <class Symbol>
-int TakeFreeSlot(Chart& chart, std::vector<Symbol>& table, TableIndex t) {
-  int& start = chart.FreeScanStart[t];
-  const int first = chart.journal.replaying ? 1 : kFirstAddSlot[t];
-  if (start < first) start = first;
-  const int last = static_cast<int>(table.size()) - 2;
-  for (int slot = start; slot <= last; ++slot) {
-    if (table[slot].next != 0) continue;
-    if (chart.HighSlot[t] < slot) chart.HighSlot[t] = slot;
-    return slot;
-  }
-  Warn(chart, kMessageTableFull);
-  return 0;
-}
-
 
 void CountKind(Chart& chart, int kind, int delta) {
   if (kind >= 0 && kind < static_cast<int>(chart.KindCounts.size())) chart.KindCounts[kind] += delta;
@@ -112,10 +79,9 @@ bool JournalOn(const Chart& chart) { return !chart.JournalOff && !chart.BulkEdit
 // The move of a symbol lifted from `table` in mode `mode`: its record, or null when no such
 // move is pending. Bulk edits never take part in moves.
 template <class Symbol>
-const Symbol* LiftedRecord(const Chart& chart, const std::vector<Symbol>& table, int mode) {
+const Symbol* LiftedRecord(const Chart& chart, const SymbolTable<Symbol>& table, int mode) {
   const PendingMoveState& move = chart.PendingMove;
-  if (move.mode != mode || chart.BulkEditOn) return nullptr;
-  if (move.slot < 1 || move.slot > static_cast<int>(table.size()) - 2) return nullptr;
+  if (move.mode != mode || chart.BulkEditOn || !table.IsRecordSlot(move.slot)) return nullptr;
   return &table[move.slot];
 }
 
@@ -125,15 +91,14 @@ int AbsorbCoveredLines(Chart& chart, int column1, int row, int column2, int text
   const bool takesText = textRef == -1;
   for (bool first = true;; first = false) {
     int covered = 0;
-    ForEachType2(chart, [&](int slot, const Type2Symbol& line) {
-      if (line.column1 > column2) return false;
+    for (auto [slot, line] : chart.Type2Table) {
+      if (line.column1 > column2) break;
       if (IsHorizontalLine(line.kind) && line.row1 == row && column1 <= line.column1 &&
           line.column2 <= column2 && column1 < line.column2) {
         covered = slot;
-        return false;
+        break;
       }
-      return true;
-    });
+    }
     if (covered == 0) return textRef;
     if (takesText && first) textRef = chart.Type2Table[covered].textRef;
     RemoveType2Symbol(chart, covered);
@@ -143,16 +108,14 @@ int AbsorbCoveredLines(Chart& chart, int column1, int row, int column2, int text
 }  // namespace
 
 void ResetChart(Chart& chart, bool keepName) {
-  ResetTable(chart.Type1Table, kType1Capacity);
-  ResetTable(chart.Type2Table, kType2Capacity);
-  ResetTable(chart.Type3Table, kType3Capacity);
+  chart.Type1Table.Reset();
+  chart.Type2Table.Reset();
+  chart.Type3Table.Reset();
   chart.KindCounts = {};
   chart.Type1Count = chart.Type2Count = chart.Type3Count = 0;
   chart.TextRecordCount = chart.NoteRecordCount = 0;
   chart.ModifiedCount = 0;
   chart.ScrollColumns = chart.ScrollRows = 100;
-  chart.FreeScanStart = {1, 1, 1};
-  chart.HighSlot = {};
   chart.PendingMove = {};
   chart.movedColourIndex = 0;
   ResetHeader(chart.header, chart.texts);
@@ -170,7 +133,7 @@ int AddType1Symbol(Chart& chart, int kind, int attr, int column, int row, int te
   }
   std::uint8_t recordAttr = AddedAttr(attr);
   auto& table = chart.Type1Table;
-  const int slot = TakeFreeSlot(chart, table, kTable1);
+  const int slot = TakeFreeSlot(chart, table);
   if (slot == 0) return 0;
   if (column > chart.ScrollColumns) chart.ScrollColumns = column + 10;
 
@@ -189,7 +152,7 @@ int AddType1Symbol(Chart& chart, int kind, int attr, int column, int row, int te
   s.row = static_cast<std::int16_t>(row);
   s.textRef = static_cast<std::int16_t>(textRef);
   s.noteRef = static_cast<std::int16_t>(noteRef);
-  LinkInOrder(table, slot);
+  table.LinkInOrder(slot);
 
   CountType1Kind(chart, kind, +1);
   if (JournalOn(chart)) WriteJournal(chart, "A1", slot);
@@ -218,7 +181,7 @@ int AddType2Symbol(Chart& chart, int kind, int attr, int column1, int row1, int 
   }
 
   auto& table = chart.Type2Table;
-  const int slot = TakeFreeSlot(chart, table, kTable2);
+  const int slot = TakeFreeSlot(chart, table);
   if (slot == 0) return 0;
   Type2Symbol& s = table[slot];
   s.kind = static_cast<std::uint8_t>(kind);
@@ -229,7 +192,7 @@ int AddType2Symbol(Chart& chart, int kind, int attr, int column1, int row1, int 
   s.row2 = static_cast<std::int16_t>(row2);
   s.textRef = static_cast<std::int16_t>(textRef);
   s.noteRef = static_cast<std::int16_t>(noteRef);
-  LinkInOrder(table, slot);
+  table.LinkInOrder(slot);
 
   CountKind(chart, kind, +1);
   if (JournalOn(chart) && !chart.Type2JournalOff) WriteJournal(chart, "A2", slot);
@@ -251,7 +214,7 @@ int AddType3Symbol(Chart& chart, int kind, int attr, int column, int row, int to
   }
   std::uint8_t recordAttr = AddedAttr(attr);
   auto& table = chart.Type3Table;
-  const int slot = TakeFreeSlot(chart, table, kTable3);
+  const int slot = TakeFreeSlot(chart, table);
   if (slot == 0) return 0;
   if (column > chart.ScrollColumns - 10) chart.ScrollColumns = column + 10;
 
@@ -272,7 +235,7 @@ int AddType3Symbol(Chart& chart, int kind, int attr, int column, int row, int to
   s.bottomRow = static_cast<std::int16_t>(bottomRow);
   s.textRef = static_cast<std::int16_t>(textRef);
   s.noteRef = static_cast<std::int16_t>(noteRef);
-  LinkInOrder(table, slot);
+  table.LinkInOrder(slot);
 
   CountKind(chart, kind, +1);
   if (JournalOn(chart)) WriteJournal(chart, "A3", slot);
@@ -286,13 +249,12 @@ namespace {
 
 // The steps every remove shares; the caller uncounts the kind and writes the journal.
 template <class Symbol>
-bool UnlinkRecord(Chart& chart, std::vector<Symbol>& table, TableIndex t, int slot,
-                  std::int16_t& tableCount) {
-  if (!IsSlotInUse(table, slot)) return false;
-  Unlink(table, slot);
+bool UnlinkRecord(Chart& chart, SymbolTable<Symbol>& table, int slot, std::int16_t& tableCount) {
+  if (!table.InUse(slot)) return false;
+  table.Unlink(slot);
   --tableCount;
   CountRefs(chart, table[slot].textRef, table[slot].noteRef, -1);
-  if (chart.FreeScanStart[t] > slot) chart.FreeScanStart[t] = slot;
+  table.FreeScanStart = std::min(table.FreeScanStart, slot);
   ++chart.ModifiedCount;
   return true;
 }
@@ -300,21 +262,21 @@ bool UnlinkRecord(Chart& chart, std::vector<Symbol>& table, TableIndex t, int sl
 }  // namespace
 
 int RemoveType1Symbol(Chart& chart, int slot) {
-  if (!UnlinkRecord(chart, chart.Type1Table, kTable1, slot, chart.Type1Count)) return 0;
+  if (!UnlinkRecord(chart, chart.Type1Table, slot, chart.Type1Count)) return 0;
   CountType1Kind(chart, chart.Type1Table[slot].kind, -1);
   if (JournalOn(chart)) WriteJournal(chart, "R1", slot);
   return 1;
 }
 
 int RemoveType2Symbol(Chart& chart, int slot) {
-  if (!UnlinkRecord(chart, chart.Type2Table, kTable2, slot, chart.Type2Count)) return 0;
+  if (!UnlinkRecord(chart, chart.Type2Table, slot, chart.Type2Count)) return 0;
   CountKind(chart, chart.Type2Table[slot].kind, -1);
   if (JournalOn(chart) && !chart.Type2JournalOff) WriteJournal(chart, "R2", slot);
   return 1;
 }
 
 int RemoveType3Symbol(Chart& chart, int slot) {
-  if (!UnlinkRecord(chart, chart.Type3Table, kTable3, slot, chart.Type3Count)) return 0;
+  if (!UnlinkRecord(chart, chart.Type3Table, slot, chart.Type3Count)) return 0;
   CountKind(chart, chart.Type3Table[slot].kind, -1);
   if (JournalOn(chart)) WriteJournal(chart, "R3", slot);
   return 1;
@@ -336,9 +298,8 @@ void AdjustNoteRefs(Chart& chart, int noteRef, int delta) {
 
 void ClearMarks(Chart& chart) {
   auto clear = [](auto& table) {
-    for (std::size_t slot = 1; slot + 1 < table.size(); ++slot) {
-      if (table[slot].next != 0) table[slot].attr = ClearedMark(table[slot].attr);
-    }
+    for (int slot = 1; slot < table.tail(); ++slot)
+      if (table.InUse(slot)) table[slot].attr = ClearedMark(table[slot].attr);
   };
   clear(chart.Type1Table);
   clear(chart.Type2Table);

@@ -1,47 +1,12 @@
 #pragma once
-// The three symbol tables of a chart: reset, add and remove with their journal records,
-// counters and text reference counts, and walks over their lists. The lookups
+// The operations over the three symbol tables of a chart: reset, add and remove with their
+// journal records, counters and text reference counts. The tables themselves
+// (symbol_table.h) give the walks: `for (auto [slot, s] : chart.Type1Table)`. The lookups
 // (symbol_queries.h) come with this header.
-#include <type_traits>
-
 #include "model/chart.h"
-#include "model/list_walk.h"
 #include "model/symbol_queries.h"
 
 namespace model {
-
-namespace detail {
-// Adapts a callback returning void or bool (false ends the walk) to WalkForward.
-template <class Table, class F>
-void ForEachInList(const Table& table, F& f) {
-  using Record = typename Table::value_type;
-  WalkForward(table, [&f](int slot, const Record& record) {
-    if (record.next == 0) return false;  // a free slot is not part of the list
-    if constexpr (std::is_void_v<std::invoke_result_t<F&, int, const Record&>>) {
-      f(slot, record);
-      return true;
-    } else {
-      return static_cast<bool>(f(slot, record));
-    }
-  });
-}
-}  // namespace detail
-
-// Walk the records in use of one table in column order, newest first within a column,
-// calling f(slot, record); when f returns bool, false ends the walk. Bounded by the table's
-// capacity, so corrupted links cannot make a walk loop.
-template <class F>
-void ForEachType1(const Chart& chart, F&& f) {
-  detail::ForEachInList(chart.Type1Table, f);
-}
-template <class F>
-void ForEachType2(const Chart& chart, F&& f) {
-  detail::ForEachInList(chart.Type2Table, f);
-}
-template <class F>
-void ForEachType3(const Chart& chart, F&& f) {
-  detail::ForEachInList(chart.Type3Table, f);
-}
 
 // Empties the chart for a new one: free tables with fresh sentinels, zero counts, the
 // header's new-chart values, no actor or location names, an empty text store and no pending

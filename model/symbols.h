@@ -1,6 +1,10 @@
 #pragma once
-// The three kinds of symbol record and the fixed capacities of their tables.
+// The three kinds of symbol record, their fields and the fixed capacities of their tables.
+#include <array>
 #include <cstdint>
+#include <span>
+#include <string_view>
+#include <type_traits>
 
 namespace model {
 
@@ -107,9 +111,89 @@ struct Type3Symbol {
   friend bool operator==(const Type3Symbol&, const Type3Symbol&) = default;
 };
 
-// The column a record is ordered by in its list.
-inline std::int16_t OrderColumn(const Type1Symbol& s) { return s.column; }
-inline std::int16_t OrderColumn(const Type2Symbol& s) { return s.column1; }
-inline std::int16_t OrderColumn(const Type3Symbol& s) { return s.column; }
+// One 16-bit field of a record, by name.
+template <class Record>
+struct RecordField {
+  std::string_view name;
+  std::int16_t Record::*member;
+};
+
+// Each record type's table and its 16-bit fields after the kind and attr bytes, in the order
+// chart files and journal images hold them: the position (its first field is the column the
+// list is ordered by, the first two the cell the symbol's text is anchored at), textRef and
+// noteRef, then prev and next, which only journal images keep.
+template <class Record>
+struct RecordLayout;
+
+template <>
+struct RecordLayout<Type1Symbol> {
+  using R = Type1Symbol;
+  static constexpr int kTable = 1;
+  static constexpr std::array<RecordField<R>, 6> kFields{{{"column", &R::column},
+                                                          {"row", &R::row},
+                                                          {"textRef", &R::textRef},
+                                                          {"noteRef", &R::noteRef},
+                                                          {"prev", &R::prev},
+                                                          {"next", &R::next}}};
+};
+
+template <>
+struct RecordLayout<Type2Symbol> {
+  using R = Type2Symbol;
+  static constexpr int kTable = 2;
+  static constexpr std::array<RecordField<R>, 8> kFields{{{"column1", &R::column1},
+                                                          {"row1", &R::row1},
+                                                          {"column2", &R::column2},
+                                                          {"row2", &R::row2},
+                                                          {"textRef", &R::textRef},
+                                                          {"noteRef", &R::noteRef},
+                                                          {"prev", &R::prev},
+                                                          {"next", &R::next}}};
+};
+
+template <>
+struct RecordLayout<Type3Symbol> {
+  using R = Type3Symbol;
+  static constexpr int kTable = 3;
+  static constexpr std::array<RecordField<R>, 8> kFields{{{"column", &R::column},
+                                                          {"row", &R::row},
+                                                          {"topRow", &R::topRow},
+                                                          {"bottomRow", &R::bottomRow},
+                                                          {"textRef", &R::textRef},
+                                                          {"noteRef", &R::noteRef},
+                                                          {"prev", &R::prev},
+                                                          {"next", &R::next}}};
+};
+
+// The field groups of a record type, as spans of its field list.
+template <class Record>
+constexpr std::span<const RecordField<Record>> AllFields() {
+  return RecordLayout<Record>::kFields;
+}
+template <class Record>
+constexpr std::span<const RecordField<Record>> PositionFields() {
+  return AllFields<Record>().first(AllFields<Record>().size() - 4);
+}
+// The fields a chart file stores, noteRef only from version 4 on.
+template <class Record>
+constexpr std::span<const RecordField<Record>> StoredFields(bool withNote) {
+  return AllFields<Record>().first(AllFields<Record>().size() - (withNote ? 2 : 3));
+}
+
+// Every field is listed once: the kind and attr bytes and the list make up the record.
+static_assert(sizeof(Type1Symbol) == 2 + 2 * RecordLayout<Type1Symbol>::kFields.size());
+static_assert(sizeof(Type2Symbol) == 2 + 2 * RecordLayout<Type2Symbol>::kFields.size());
+static_assert(sizeof(Type3Symbol) == 2 + 2 * RecordLayout<Type3Symbol>::kFields.size());
+
+// The column a record is ordered by in its list (column1 for Type2).
+template <class Record>
+auto& OrderColumn(Record& record) {
+  return record.*AllFields<std::remove_const_t<Record>>().front().member;
+}
+// The row of the cell the record is anchored at (row1 for Type2).
+template <class Record>
+auto& AnchorRow(Record& record) {
+  return record.*AllFields<std::remove_const_t<Record>>()[1].member;
+}
 
 }  // namespace model

@@ -18,9 +18,9 @@ void CopyWorkingLines(Chart& chart, int pos, int count) {
 }
 
 bool SymbolInUse(const Chart& chart, int table, int slot) {
-  if (table == 1) return RecordInUse(chart.Type1Table, slot) != nullptr;
-  if (table == 2) return RecordInUse(chart.Type2Table, slot) != nullptr;
-  if (table == 3) return RecordInUse(chart.Type3Table, slot) != nullptr;
+  if (table == 1) return chart.Type1Table.InUse(slot);
+  if (table == 2) return chart.Type2Table.InUse(slot);
+  if (table == 3) return chart.Type3Table.InUse(slot);
   return false;
 }
 

@@ -40,15 +40,12 @@ struct SymbolSpan {
 };
 
 SymbolSpan SpanOf(const Chart& chart, int kind, int slot) {
-  auto valid = [slot](const auto& table) {
-    return slot >= 1 && slot < static_cast<int>(table.size()) - 1;
-  };
   SymbolSpan span;
-  if ((kind == kSolidLine || kind == kDottedLine || kind == kEffect) && valid(chart.Type2Table)) {
+  if ((IsHorizontalLine(kind) || kind == kEffect) && chart.Type2Table.IsRecordSlot(slot)) {
     const Type2Symbol& s = chart.Type2Table[slot];
     span.columns = s.column2 - s.column1;
     span.rows = s.row2 - s.row1;
-  } else if ((kind == kOpeningBracket || kind == kClosingBracket) && valid(chart.Type3Table)) {
+  } else if (IsBracket(kind) && chart.Type3Table.IsRecordSlot(slot)) {
     const Type3Symbol& s = chart.Type3Table[slot];
     span.rows = s.bottomRow - s.topRow;
   }

@@ -12,14 +12,6 @@ namespace {
 // The chart view's text height, as a fraction of a cell.
 constexpr double kTextHeightFactor = 0.145;
 
-const Type2Symbol* LineInUse(const Chart& chart, int slot) {
-  const auto& table = chart.Type2Table;
-  if (slot < 1 || slot > static_cast<int>(table.size()) - 2 || table[slot].next == 0) {
-    return nullptr;
-  }
-  return &table[slot];
-}
-
 bool HasTextRecord(const Chart& chart, int textRef) {
   return textRef >= 0 && textRef < static_cast<int>(chart.text.texts.size());
 }
@@ -27,7 +19,7 @@ bool HasTextRecord(const Chart& chart, int textRef) {
 }  // namespace
 
 int RecentreLineText(Chart& chart, int slot) {
-  const Type2Symbol* line = LineInUse(chart, slot);
+  const Type2Symbol* line = chart.Type2Table.Find(slot);
   if (line == nullptr || !IsHorizontalLine(line->kind) || !HasTextRecord(chart, line->textRef)) {
     return 0;
   }
@@ -40,7 +32,7 @@ int RecentreLineText(Chart& chart, int slot) {
 }
 
 int ShiftTextRows(Chart& chart, int slot, int n) {
-  const Type2Symbol* line = LineInUse(chart, slot);
+  const Type2Symbol* line = chart.Type2Table.Find(slot);
   if (line == nullptr) return 0;
   const std::vector<int> chain = ChainIndices<kMaxTextChain>(chart.text.texts, line->textRef);
   for (int i : chain) chart.text.texts[i].dy += 0.5f * static_cast<float>(n);

@@ -32,7 +32,7 @@ bool IsSymbolRecord(const JournalEntry& e) {
 // "CS": the attribute of slot `slot` of table 1, 2 or 3.
 void SetAttr(Chart& chart, int table, int slot, int attr) {
   auto set = [&](auto& records) {
-    if (auto* record = RecordInUse(records, slot)) {
+    if (auto* record = records.Find(slot)) {
       record->attr = static_cast<std::uint8_t>(attr);
       ++chart.ModifiedCount;
     }
@@ -44,7 +44,7 @@ void SetAttr(Chart& chart, int table, int slot, int attr) {
 
 // "V3": a bracket gets its old rows back.
 void RestoreBracket(Chart& chart, const JournalEntry& e) {
-  if (Type3Symbol* bracket = RecordInUse(chart.Type3Table, e.a)) {
+  if (Type3Symbol* bracket = chart.Type3Table.Find(e.a)) {
     bracket->row = static_cast<std::int16_t>(e.b);
     bracket->topRow = static_cast<std::int16_t>(e.c);
     bracket->bottomRow = static_cast<std::int16_t>(e.d);

@@ -94,9 +94,9 @@ bool CarriesNumbers(std::string_view code) {
   return code[0] == 'V' || code[0] == 'C' || code[0] == 'T' || code[0] == 'M';
 }
 
-template <class Table>
-void PutSlotImage(PayloadWriter& w, const Table& table, int slot) {
-  if (slot >= 0 && slot < static_cast<int>(table.size())) PutImage(w, table[slot]);
+template <class Symbol>
+void PutSlotImage(PayloadWriter& w, const SymbolTable<Symbol>& table, int slot) {
+  if (slot >= 0 && slot < table.capacity()) PutImage(w, table[slot]);
 }
 
 JournalRecord MakeRecord(const Chart& chart, std::string_view code, int a, int b, int c,

@@ -1,7 +1,5 @@
 #pragma once
 // Pieces shared by the journal's writer, Undo and Redo, and the text journal.
-#include <vector>
-
 #include "model/undo_journal.h"
 
 namespace model {
@@ -18,14 +16,6 @@ class FlagScope {
   bool& flag_;
   bool saved_;
 };
-
-// The record in `slot` of a symbol table when that slot holds a record in use, else null.
-template <class Table>
-auto RecordInUse(Table& table, int slot) -> decltype(&table[0]) {
-  const bool inUse =
-      slot >= 1 && slot <= static_cast<int>(table.size()) - 2 && table[slot].next != 0;
-  return inUse ? &table[slot] : nullptr;
-}
 
 // Whether a record may be written now: the journal is not full and no Undo or Redo runs.
 bool JournalAccepts(const Chart& chart);

@@ -13,30 +13,24 @@
 namespace model {
 namespace {
 
-template <class Symbol>
-bool IsFree(const std::vector<Symbol>& table, int slot) {
-  return slot >= 1 && slot <= static_cast<int>(table.size()) - 2 && table[slot].next == 0;
-}
-
 // Runs `add` so that it takes `slot` when that slot is free: the free-slot search starts at
 // FreeScanStart, which is pointed at the slot for this one add and put back afterwards. Later
 // records name symbols by slot ("T" texts, "CS" colours), so a symbol brought back must be
 // where they expect it.
 template <class Symbol, class Add>
-int AddInSlot(Chart& chart, const std::vector<Symbol>& table, TableIndex t, int slot, Add add) {
-  if (!IsFree(table, slot)) return add();
-  int& start = chart.FreeScanStart[t];
-  const int saved = start;
-  start = slot;
+int AddInSlot(SymbolTable<Symbol>& table, int slot, Add add) {
+  if (!table.IsFree(slot)) return add();
+  const int saved = table.FreeScanStart;
+  table.FreeScanStart = slot;
   const int result = add();
-  start = std::min(saved, start);
+  table.FreeScanStart = std::min(saved, table.FreeScanStart);
   return result;
 }
 
 // The record in `slot` when it is in use and `same` holds for it, else 0.
 template <class Symbol, class Same>
-int SlotIfSame(const std::vector<Symbol>& table, int slot, Same same) {
-  const Symbol* record = RecordInUse(table, slot);
+int SlotIfSame(const SymbolTable<Symbol>& table, int slot, Same same) {
+  const Symbol* record = table.Find(slot);
   return record != nullptr && same(*record) ? slot : 0;
 }
 
@@ -46,7 +40,7 @@ void RestartLine(Chart& chart, int slot, int newStart) {
   const Type2Symbol line = chart.Type2Table[slot];
   RemoveType2Symbol(chart, slot);
   if (newStart >= line.column2) return;
-  AddInSlot(chart, chart.Type2Table, kTable2, slot, [&] {
+  AddInSlot(chart.Type2Table, slot, [&] {
     return AddType2Symbol(chart, line.kind, line.attr, newStart, line.row1, line.column2,
                           line.row2, line.textRef, line.noteRef);
   });
@@ -97,11 +91,13 @@ int RemoveType3Image(Chart& chart, const JournalEntry& entry) {
   };
   int slot = SlotIfSame(chart.Type3Table, entry.a, same);
   if (slot == 0) {
-    ForEachType3(chart, [&](int s, const Type3Symbol& record) {
-      if (record.column > image.column) return false;
-      if (same(record)) slot = s;
-      return slot == 0;
-    });
+    for (auto [s, record] : chart.Type3Table) {
+      if (record.column > image.column) break;
+      if (same(record)) {
+        slot = s;
+        break;
+      }
+    }
   }
   return slot != 0 ? RemoveType3Symbol(chart, slot) : 0;
 }
@@ -122,7 +118,7 @@ int AddType1Image(Chart& chart, const JournalEntry& entry) {
                                 OccupiedCellText(chart, image.kind, image.column, image.row));
     return 0;
   }
-  const int added = AddInSlot(chart, chart.Type1Table, kTable1, entry.a, [&] {
+  const int added = AddInSlot(chart.Type1Table, entry.a, [&] {
     return AddType1Symbol(chart, image.kind, image.attr, image.column, image.row, image.textRef,
                           image.noteRef);
   });
@@ -133,7 +129,7 @@ int AddType1Image(Chart& chart, const JournalEntry& entry) {
 
 int AddType2Image(Chart& chart, const JournalEntry& entry) {
   const Type2Symbol& image = entry.image2;
-  const int added = AddInSlot(chart, chart.Type2Table, kTable2, entry.a, [&] {
+  const int added = AddInSlot(chart.Type2Table, entry.a, [&] {
     return AddType2Symbol(chart, image.kind, image.attr, image.column1, image.row1,
                           image.column2, image.row2, image.textRef, image.noteRef);
   });
@@ -148,7 +144,7 @@ int AddType2Image(Chart& chart, const JournalEntry& entry) {
 
 int AddType3Image(Chart& chart, const JournalEntry& entry) {
   const Type3Symbol& image = entry.image3;
-  const int added = AddInSlot(chart, chart.Type3Table, kTable3, entry.a, [&] {
+  const int added = AddInSlot(chart.Type3Table, entry.a, [&] {
     return AddType3Symbol(chart, image.kind, image.attr, image.column, image.row, image.topRow,
                           image.bottomRow, image.textRef, image.noteRef);
   });

@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/chart.h"
 #include "model/grid_pos.h"
+#include "model/kind_roles.h"
 #include "model/record_chain.h"
-#include "model/symbol_tables.h"
 #include "model/text_store.h"
 #include "render/chart_text.h"
 #include "render/pens.h"
@@ -23,19 +24,12 @@ constexpr int kMarkSegmentEnd = 10;  // a line mark that also shows blue
 // Free-text anchors are kept this many columns left of the area: their texts reach far right.
 constexpr int kFreeTextReach = 14;
 
-bool IsFreeText(int kind) {
-  return kind == model::kFreeText || kind == model::kFreeTextDeletedOnPrint;
-}
-bool IsConnection(int kind) {
-  return kind == model::kAlternative || kind == model::kCorrection || kind == model::kRejoin ||
-         kind == model::kDottedRejoin;
-}
-bool IsRowElement(int kind) {
-  return kind == model::kLabel || kind == model::kStopStart || kind == model::kConnector;
-}
-bool IsBracket(int kind) {
-  return kind == model::kOpeningBracket || kind == model::kClosingBracket;
-}
+using model::IsBracket;
+using model::IsBranchLine;
+using model::IsConnectionLine;
+using model::IsFreeTextAnchor;
+using model::IsHorizontalLine;
+using model::IsRowElement;
 
 // A record's line without copying it: up to its NUL, at most 40 characters.
 std::string_view LineOf(const model::TextRecord& record) {
@@ -217,39 +211,38 @@ class ChartPainter {
 
   void PaintType1() {
     const int first = area_.firstColumn;
-    model::ForEachType1(chart_, [&](int, const model::Type1Symbol& s) {
-      if (s.column > area_.lastColumn + 2) return false;
+    for (auto [slot, s] : chart_.Type1Table) {
+      if (s.column > area_.lastColumn + 2) break;
       const bool leftOfArea =
-          IsFreeText(s.kind) ? s.column <= first - kFreeTextReach : s.column < first - 2;
-      if (leftOfArea || s.row < area_.firstRow - 1) return true;
+          IsFreeTextAnchor(s.kind) ? s.column <= first - kFreeTextReach : s.column < first - 2;
+      if (leftOfArea || s.row < area_.firstRow - 1) continue;
       state_.ownerKind = s.kind;
       PaintTexts(s.textRef, {double(s.column), double(s.row), double(s.row)}, TextTable::Steps,
                  false);
-      if (s.row > area_.lastRow + 1) return true;
+      if (s.row > area_.lastRow + 1) continue;
       const int colour = SelectShapeColour(s.attr, true, false);
       if (!(mode_ == PaintMode::Print && s.kind == model::kFreeTextDeletedOnPrint)) {
         DrawType1Symbol(canvas_, s.kind, s.column, s.row, frame_, colour);
       }
-      return true;
-    });
+    }
   }
 
   bool Type2Shown(const model::Type2Symbol& l) const {
     const int firstColumn = area_.firstColumn, firstRow = area_.firstRow;
-    if (l.kind == model::kSolidLine || l.kind == model::kDottedLine) return true;
+    if (IsHorizontalLine(l.kind)) return true;
     if (l.kind == model::kEffect) {
       return l.column1 >= firstColumn && (l.row2 >= firstRow - 2 || l.row1 >= firstRow);
     }
-    if (IsConnection(l.kind)) {
+    if (IsConnectionLine(l.kind)) {
       return l.column1 >= firstColumn - 3 && (l.row1 >= firstRow || l.row2 >= firstRow);
     }
     return false;
   }
 
   void PaintType2() {
-    model::ForEachType2(chart_, [&](int, const model::Type2Symbol& l) {
-      if (l.column1 > area_.lastColumn + 1) return false;
-      if (!Type2Shown(l)) return true;
+    for (auto [slot, l] : chart_.Type2Table) {
+      if (l.column1 > area_.lastColumn + 1) break;
+      if (!Type2Shown(l)) continue;
       state_.ownerKind = l.kind;
       const int colour = SelectShapeColour(l.attr, false, true);
       const int column1 = std::max<int>(l.column1, area_.firstColumn - 2);
@@ -257,14 +250,13 @@ class ChartPainter {
       if (column1 <= column2 && std::min(l.row1, l.row2) <= area_.lastRow + 1) {
         DrawType2Symbol(canvas_, l.kind, column1, l.row1, column2, l.row2, frame_, colour);
       }
-      const bool fromEnd = l.kind == model::kAlternative || l.kind == model::kCorrection;
+      const bool fromEnd = IsBranchLine(l.kind);
       // A line's text is visible while either of its rows is.
       const TextAnchor anchor{fromEnd ? l.column1 + 1.0 : l.column1,
                               double(fromEnd ? l.row2 : l.row1),
                               double(std::max(l.row1, l.row2))};
       PaintTexts(l.textRef, anchor, TextTable::Lines, false);
-      return true;
-    });
+    }
   }
 
   // Lines and row elements draw every text at the normal size and only "^" lines bold.
@@ -283,18 +275,17 @@ class ChartPainter {
   }
 
   void PaintType3() {
-    model::ForEachType3(chart_, [&](int, const model::Type3Symbol& e) {
-      if (e.column > area_.lastColumn + 1) return false;
-      if (!Type3Shown(e)) return true;
+    for (auto [slot, e] : chart_.Type3Table) {
+      if (e.column > area_.lastColumn + 1) break;
+      if (!Type3Shown(e)) continue;
       state_.ownerKind = e.kind;
       const double anchorRow = IsBracket(e.kind) ? e.topRow : e.row;
       PaintTexts(e.textRef, {double(e.column), anchorRow, anchorRow}, TextTable::Elements,
                  e.kind == model::kConnector);
-      if (anchorRow > area_.lastRow + 1) return true;
+      if (anchorRow > area_.lastRow + 1) continue;
       SelectShapeColour(e.attr, false, false);
       DrawType3Symbol(canvas_, e.kind, e.column, e.row, e.topRow, e.bottomRow, frame_);
-      return true;
-    });
+    }
   }
 
   void PaintPlacement() {
@@ -302,7 +293,7 @@ class ChartPainter {
     if (p.kind < 0) return;
     SelectBlack();
     state_.drawingShape = true;
-    if (p.kind == model::kAlternative || p.kind == model::kCorrection) {
+    if (IsBranchLine(p.kind)) {
       DrawLineStartMark(canvas_, p.first.column, p.first.row, frame_);
     } else if (p.kind == model::kEffect || IsBracket(p.kind)) {
       DrawPlacementPreview(canvas_, p.kind, p.first.column, p.first.row, p.secondRow, frame_);

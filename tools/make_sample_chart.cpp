@@ -120,12 +120,9 @@ class SampleChart {
   // Adds a line and returns its slot.
   int Line(int kind, int column1, int row1, int column2, int row2) {
     model::AddType2Symbol(chart_, kind, model::kUnmarked, column1, row1, column2, row2, -1, -1);
-    int found = 0;
-    model::ForEachType2(chart_, [&](int slot, const model::Type2Symbol& l) {
-      if (l.kind == kind && l.column1 == column1 && l.row1 == row1 && l.row2 == row2) found = slot;
-      return found == 0;
+    return chart_.Type2Table.FindFirst(column1, [&](const model::Type2Symbol& l) {
+      return l.kind == kind && l.column1 == column1 && l.row1 == row1 && l.row2 == row2;
     });
-    return found;
   }
 
   void Describe(int kind, int table, int slot, const std::vector<TypedLine>& text,

@@ -43,21 +43,19 @@ const model::TextRecord* TextRecordAt(const model::Chart& chart, int index) {
 // The view of a link to a Label or a connector target: from the cell of the Label, or of the
 // connector, whose text is the link's name; false, and the view as it was, when there is none.
 bool FindLinkedPlace(const model::Chart& chart, const LinkPlace& place, render::GridCell& view) {
-  bool found = false;
-  model::ForEachType3(chart, [&](int, const model::Type3Symbol& s) {
+  const int found = chart.Type3Table.FindFirst([&](const model::Type3Symbol& s) {
     const model::TextRecord* first = TextRecordAt(chart, s.textRef);
-    if (!first) return true;
-    if (place.kind == LinkPlace::Kind::kLabel) {
-      found = LabelSearchText(first->text()) == place.name;
-    } else if (s.kind != model::kLabel) {
-      const model::TextRecord* second = first->nextRec > 0 ? TextRecordAt(chart, first->nextRec)
-                                                            : nullptr;
-      found = second != nullptr && second->text() == place.name;
-    }
-    if (found) view = {s.column, s.row - kLabelRowsAbove};
-    return !found;
+    if (!first) return false;
+    if (place.kind == LinkPlace::Kind::kLabel) return LabelSearchText(first->text()) == place.name;
+    if (s.kind == model::kLabel) return false;
+    const model::TextRecord* second =
+        first->nextRec > 0 ? TextRecordAt(chart, first->nextRec) : nullptr;
+    return second != nullptr && second->text() == place.name;
   });
-  return found;
+  if (found == 0) return false;
+  const model::Type3Symbol& s = chart.Type3Table[found];
+  view = {s.column, s.row - kLabelRowsAbove};
+  return true;
 }
 
 // Half the rows the chart area shows, for putting a connector target halfway down.

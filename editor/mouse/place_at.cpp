@@ -21,13 +21,9 @@ bool IsBranchTool(int k) { return k >= model::kAlternative && k <= model::kDotte
 
 // The colour of the symbol a hit names, as an unmarked attribute.
 int HitColourAttr(const model::Chart& chart, const model::CellHit& hit) {
-  std::uint8_t attr = model::kUnmarked;
-  switch (model::KindTableMap(hit.kind)) {
-    case 1: attr = chart.Type1Table[hit.slot].attr; break;
-    case 2: attr = chart.Type2Table[hit.slot].attr; break;
-    case 3: attr = chart.Type3Table[hit.slot].attr; break;
-    default: break;
-  }
+  const std::uint8_t attr =
+      model::WithTableOfKind(chart, hit.kind, model::kUnmarked,
+                             [&](const auto& table) { return table[hit.slot].attr; });
   return model::WithColour(model::kUnmarked, model::ColourIndex(attr));
 }
 
@@ -91,13 +87,10 @@ void PlacementClick::Finish() {
 void ReleaseForeignMove(model::Chart& chart, int table, int k) {
   model::PendingMoveState& move = chart.PendingMove;
   if (move.mode == 0 || move.mode != table) return;
-  int lifted = model::kNoKind;
-  if (table == 1 && move.slot >= 1 && move.slot < static_cast<int>(chart.Type1Table.size())) {
-    lifted = chart.Type1Table[move.slot].kind;
-  } else if (table == 3 && move.slot >= 1 &&
-             move.slot < static_cast<int>(chart.Type3Table.size())) {
-    lifted = chart.Type3Table[move.slot].kind;
-  }
+  const int none = model::kNoKind;
+  const int lifted = model::WithTable(chart, table, none, [&](const auto& t) {
+    return t.IsRecordSlot(move.slot) ? t[move.slot].kind : none;
+  });
   const bool same = lifted == k || (model::IsFreeTextAnchor(lifted) && model::IsFreeTextAnchor(k));
   if (!same) move = {};
 }

@@ -69,20 +69,14 @@ bool RowDeletionReachesTitleBlock(const model::Chart& chart, int first, int seco
   auto moved = [&](int column, int row) {
     return column <= kTitleBlockColumns && row > second && row <= n + kTitleBlockRows;
   };
-  bool reaches = false;
-  model::ForEachType1(chart, [&](int, const model::Type1Symbol& s) {
-    reaches = moved(s.column, s.row);
-    return !reaches;
-  });
-  model::ForEachType2(chart, [&](int, const model::Type2Symbol& s) {
-    reaches = reaches || moved(s.column1, s.row1) || moved(s.column2, s.row2);
-    return !reaches;
-  });
-  model::ForEachType3(chart, [&](int, const model::Type3Symbol& s) {
-    reaches = reaches || moved(s.column, model::IsBracket(s.kind) ? s.topRow : s.row);
-    return !reaches;
-  });
-  return reaches;
+  return chart.Type1Table.FindFirst(
+             [&](const model::Type1Symbol& s) { return moved(s.column, s.row); }) ||
+         chart.Type2Table.FindFirst([&](const model::Type2Symbol& s) {
+           return moved(s.column1, s.row1) || moved(s.column2, s.row2);
+         }) ||
+         chart.Type3Table.FindFirst([&](const model::Type3Symbol& s) {
+           return moved(s.column, model::IsBracket(s.kind) ? s.topRow : s.row);
+         });
 }
 
 bool ColumnDeletionReachesTitleBlock(const model::Chart& chart, int first, int second) {
@@ -90,32 +84,26 @@ bool ColumnDeletionReachesTitleBlock(const model::Chart& chart, int first, int s
   auto moved = [&](int column, int row, int lastRow) {
     return row <= lastRow && column > second && column <= n + kTitleBlockColumns;
   };
-  bool reaches = false;
-  model::ForEachType1(chart, [&](int, const model::Type1Symbol& s) {
-    reaches = moved(s.column, s.row, kTitleBlockIconRows);
-    return !reaches;
-  });
-  model::ForEachType2(chart, [&](int, const model::Type2Symbol& s) {
-    reaches = reaches || moved(s.column1, s.row1, kTitleBlockSymbolRows) ||
-              moved(s.column2, s.row2, kTitleBlockSymbolRows);
-    return !reaches;
-  });
-  model::ForEachType3(chart, [&](int, const model::Type3Symbol& s) {
-    reaches = reaches ||
-              moved(s.column, model::IsBracket(s.kind) ? s.topRow : s.row, kTitleBlockSymbolRows);
-    return !reaches;
-  });
-  return reaches;
+  return chart.Type1Table.FindFirst([&](const model::Type1Symbol& s) {
+           return moved(s.column, s.row, kTitleBlockIconRows);
+         }) ||
+         chart.Type2Table.FindFirst([&](const model::Type2Symbol& s) {
+           return moved(s.column1, s.row1, kTitleBlockSymbolRows) ||
+                  moved(s.column2, s.row2, kTitleBlockSymbolRows);
+         }) ||
+         chart.Type3Table.FindFirst([&](const model::Type3Symbol& s) {
+           return moved(s.column, model::IsBracket(s.kind) ? s.topRow : s.row,
+                        kTitleBlockSymbolRows);
+         });
 }
 
 int CountSymbolsOnRows(const model::Chart& chart, int first, int second) {
   auto deleted = [&](int row) { return row > first && row <= second; };
   int count = 0;
-  model::ForEachType1(chart, [&](int, const model::Type1Symbol& s) { count += deleted(s.row); });
-  model::ForEachType2(chart, [&](int, const model::Type2Symbol& s) {
+  for (auto [slot, s] : chart.Type1Table) count += deleted(s.row);
+  for (auto [slot, s] : chart.Type2Table)
     count += !model::IsHorizontalLine(s.kind) && (deleted(s.row1) || deleted(s.row2));
-  });
-  model::ForEachType3(chart, [&](int, const model::Type3Symbol& s) { count += deleted(s.row); });
+  for (auto [slot, s] : chart.Type3Table) count += deleted(s.row);
   return count;
 }
 

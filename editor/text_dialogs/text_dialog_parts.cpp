@@ -25,17 +25,6 @@
 #include "platform/lang_table.h"
 
 namespace editor {
-namespace {
-
-template <class Table>
-const auto* InUse(const Table& table, int slot) {
-  const bool valid =
-      slot >= 1 && slot < static_cast<int>(table.size()) - 1 && table[slot].next != 0;
-  return valid ? &table[slot] : nullptr;
-}
-
-}  // namespace
-
 QString FromChartText(const std::string& bytes) {
   return QString::fromStdString(platform::Cp1252ToUtf8(bytes));
 }
@@ -56,32 +45,13 @@ QPushButton* MakeButton(QWidget* parent, int id, const QString& caption) {
 }
 
 bool SymbolCell(const model::Chart& chart, int kind, int slot, int& column, int& row) {
-  switch (model::KindTableMap(kind)) {
-    case 1:
-      if (const auto* s = InUse(chart.Type1Table, slot)) {
-        column = s->column;
-        row = s->row;
-        return true;
-      }
-      break;
-    case 2:
-      if (const auto* s = InUse(chart.Type2Table, slot)) {
-        column = s->column1;
-        row = s->row1;
-        return true;
-      }
-      break;
-    case 3:
-      if (const auto* s = InUse(chart.Type3Table, slot)) {
-        column = s->column;
-        row = s->row;
-        return true;
-      }
-      break;
-    default:
-      break;
-  }
-  return false;
+  return model::WithTableOfKind(chart, kind, false, [&](const auto& table) {
+    const auto* s = table.Find(slot);
+    if (s == nullptr) return false;
+    column = model::OrderColumn(*s);
+    row = model::AnchorRow(*s);
+    return true;
+  });
 }
 
 QString TextDialogTitle(const TextDialogContext& context, int kind, int slot) {

@@ -367,15 +367,15 @@ std::string LabelEntry(const model::Chart& chart, int textRef) {
 
 std::vector<std::string> LabelCopyEntries(const model::Chart& chart) {
   std::vector<std::string> entries;
-  model::ForEachType3(chart, [&](int, const model::Type3Symbol& e) {
-    if (e.kind != model::kLabel || e.textRef < 0) return;
+  for (auto [slot, e] : chart.Type3Table) {
+    if (e.kind != model::kLabel || e.textRef < 0) continue;
     const std::string entry = LabelEntry(chart, e.textRef);
-    if (entry.empty()) return;
+    if (entry.empty()) continue;
     const bool known = std::any_of(entries.begin(), entries.end(), [&](const std::string& other) {
       return BeginsWithIgnoringCase(other, entry);
     });
     if (!known) entries.push_back(entry);
-  });
+  }
   return entries;
 }
 

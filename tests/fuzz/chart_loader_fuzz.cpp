@@ -22,7 +22,7 @@ void Require(bool ok, const char* what) {
 // order, as many records as the table count says.
 template <class Table>
 void CheckList(const Table& table, int count, std::size_t texts, std::size_t notes) {
-  const int tail = static_cast<int>(table.size()) - 1;
+  const int tail = table.tail();
   Require(table[0].prev == -1 && table[tail].next == -1, "sentinels");
   int previous = 0;
   int seen = 0;

@@ -83,11 +83,11 @@ std::vector<TextRecord> TextOf(const Chart& chart, int textRef) {
 template <class Table>
 std::vector<int> ListSlots(const Table& table) {
   std::vector<int> slots;
-  const int tail = static_cast<int>(table.size()) - 1;
+  const int tail = table.tail();
   int previous = 0;
   for (int slot = table[0].next; slot != tail; slot = table[slot].next) {
     EXPECT_EQ(table[slot].prev, previous) << "slot " << slot;
-    if (slot <= 0 || slot >= tail || slots.size() > table.size()) {
+    if (slot <= 0 || slot >= tail || static_cast<int>(slots.size()) > tail) {
       ADD_FAILURE() << "broken list at slot " << slot;
       break;
     }
@@ -148,9 +148,8 @@ TEST_F(ChartLoaderTest, LoadsEveryVersionWithItsConversions) {
 
     // Versions 4 and 5 kept the actor and location in the note; they become text lines.
     int transport = 0;
-    ForEachType1(chart, [&](int slot, const Type1Symbol& s) {
+    for (auto [slot, s] : chart.Type1Table)
       if (s.kind == kTransport) transport = slot;
-    });
     ASSERT_GT(transport, 0);
     const std::vector<TextRecord> lines = TextOf(chart, chart.Type1Table[transport].textRef);
     ASSERT_EQ(lines.size(), version == 4 || version == 5 ? 3u : 1u);
@@ -171,8 +170,8 @@ TEST_F(ChartLoaderTest, LoadsEveryVersionWithItsConversions) {
 
     // Version 4's old title becomes a free text at each of its positions.
     std::vector<std::pair<int, int>> titles;
-    ForEachType1(chart, [&](int, const Type1Symbol& s) {
-      if (s.kind != kFreeTextDeletedOnPrint) return;
+    for (auto [slot, s] : chart.Type1Table) {
+      if (s.kind != kFreeTextDeletedOnPrint) continue;
       titles.emplace_back(s.column, s.row);
       const std::vector<TextRecord> title = TextOf(chart, s.textRef);
       ASSERT_EQ(title.size(), 1u);
@@ -180,7 +179,7 @@ TEST_F(ChartLoaderTest, LoadsEveryVersionWithItsConversions) {
       EXPECT_EQ(title[0].lineType, 'L');
       EXPECT_NEAR(title[0].dx, 0.1f, kEps);
       EXPECT_NEAR(title[0].dy, 0.1f, kEps);
-    });
+    }
     if (version == 4) {
       EXPECT_EQ(titles, (std::vector<std::pair<int, int>>{{6, 3}, {30, 12}}));
     } else {
@@ -233,8 +232,8 @@ TEST_F(ChartLoaderTest, TablesAreRebuiltInColumnOrderWithCounts) {
   EXPECT_EQ(columns, (std::vector<int>{10, 10, 30, 250}));
   EXPECT_EQ(kinds, (std::vector<int>{kInspectAddAlter, kHandle, kInspect, kFreeText}));
   EXPECT_EQ(chart.Type1Count, 4);
-  EXPECT_EQ(chart.HighSlot[kTable1], 4);
-  EXPECT_EQ(chart.FreeScanStart[kTable1], 4);
+  EXPECT_EQ(chart.Type1Table.HighSlot, 4);
+  EXPECT_EQ(chart.Type1Table.FreeScanStart, 4);
   EXPECT_EQ(chart.Type1Table[kType1Capacity - 1].column, kTailColumn);
   EXPECT_EQ(chart.Type1Table[5].next, 0);  // free
 

@@ -201,9 +201,8 @@ TEST_F(ChartSaverTest, TextsAndNotesAreCompactedInListOrder) {
   // The references follow: the Transport's note is the first written.
   const model::Chart loaded = Load(Path("order.dv6"));
   int transportNote = -2;
-  model::ForEachType1(loaded, [&](int, const model::Type1Symbol& s) {
+  for (auto [slot, s] : loaded.Type1Table)
     if (s.kind == model::kTransport) transportNote = s.noteRef;
-  });
   EXPECT_EQ(transportNote, 0);
 }
 
@@ -253,9 +252,8 @@ TEST_F(ChartSaverTest, LongContinuationRecordsGetATerminator) {
     ASSERT_EQ(model::SaveChart(chart, Path("links.dv6")), 1) << test.name;
     const model::Chart loaded = Load(Path("links.dv6"));
     int textRef = -1;
-    model::ForEachType1(loaded, [&](int, const model::Type1Symbol& s) {
+    for (auto [slot, s] : loaded.Type1Table)
       if (s.kind == model::kInspect) textRef = s.textRef;
-    });
     std::vector<std::string> written;
     for (const model::TextRecord& r : model::SymbolTextLines(loaded, textRef))
       written.push_back(r.text() + (r.lineType ? std::string(1, r.lineType) : ""));
@@ -275,9 +273,8 @@ TEST_F(ChartSaverTest, TerminatorsNeverPushLinesOutOfAFullText) {
   ASSERT_EQ(model::SaveChart(chart, Path("full.dv6")), 1);
   const model::Chart loaded = Load(Path("full.dv6"));
   int textRef = -1;
-  model::ForEachType1(loaded, [&](int, const model::Type1Symbol& s) {
+  for (auto [slot, s] : loaded.Type1Table)
     if (s.kind == model::kInspect) textRef = s.textRef;
-  });
   const auto written = model::SymbolTextLines(loaded, textRef);
   ASSERT_EQ(written.size(), static_cast<std::size_t>(model::kMaxTextChain));
   EXPECT_EQ(written.back().text(), "/plans/chart19");
@@ -414,14 +411,14 @@ class FailedSaveTest : public ChartSaverTest {
 
   std::vector<int> References() {
     std::vector<int> refs;
-    model::ForEachType1(edited.chart(), [&](int, const model::Type1Symbol& s) {
+    for (auto [slot, s] : edited.chart().Type1Table) {
       refs.push_back(s.textRef);
       refs.push_back(s.noteRef);
-    });
-    model::ForEachType3(edited.chart(), [&](int, const model::Type3Symbol& s) {
+    }
+    for (auto [slot, s] : edited.chart().Type3Table) {
       refs.push_back(s.textRef);
       refs.push_back(s.noteRef);
-    });
+    }
     return refs;
   }
 

@@ -10,7 +10,6 @@
 
 #include "model/chart.h"
 #include "model/edit_ops.h"
-#include "model/list_walk.h"
 #include "model/symbol_tables.h"
 #include "model/undo_journal.h"
 #include "support/chart_builder.h"
@@ -71,22 +70,7 @@ class EditOpsTest : public ::testing::Test {
 
   // Every table's list runs in column order from head to tail and holds its count.
   void ExpectListsInOrder() const {
-    auto check = [](const auto& table, int count, const char* name) {
-      int walked = 0;
-      int column = kHeadColumn;
-      bool ordered = true;
-      WalkForward(table, [&](int, const auto& record) {
-        ordered = ordered && OrderColumn(record) >= column;
-        column = OrderColumn(record);
-        ++walked;
-        return true;
-      });
-      EXPECT_TRUE(ordered) << name;
-      EXPECT_EQ(walked, count) << name;
-    };
-    check(chart.Type1Table, chart.Type1Count, "Type1Table");
-    check(chart.Type2Table, chart.Type2Count, "Type2Table");
-    check(chart.Type3Table, chart.Type3Count, "Type3Table");
+    EXPECT_EQ(testing_support::TablesOutOfOrder(chart), std::vector<std::string>{});
   }
 
   // `op` turns the chart into `expected` and journals itself so that one Undo gives back the

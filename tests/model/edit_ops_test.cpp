@@ -197,7 +197,7 @@ TEST_F(RowColumnTest, ALineShortenedByAColumnDeletionGetsItsTextCentredAgain) {
 TEST_F(RowColumnTest, MovedRecordsKeepTheirSlots) {
   Given({Icon(kHandle, 8, 3), Solid(8, 10, 3), Icon(kHandle, 10, 3), Element(kStopStart, 12, 3)});
   std::vector<int> slots;
-  ForEachType1(chart, [&](int slot, const Type1Symbol&) { slots.push_back(slot); });
+  for (auto [slot, s] : chart.Type1Table) slots.push_back(slot);
   const int line = FindHorizontalLineStart(chart, 8, 3);
   ASSERT_EQ(InsertColumns(chart, 5, 7), 1);
   EXPECT_EQ(FindType1At(chart, 10, 3), kHandle);

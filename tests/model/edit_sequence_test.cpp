@@ -20,7 +20,6 @@
 #include "model/chart_saver.h"
 #include "model/edit_ops.h"
 #include "model/kind_roles.h"
-#include "model/list_walk.h"
 #include "model/segments.h"
 #include "model/symbol_tables.h"
 #include "model/text_placement.h"
@@ -75,16 +74,16 @@ struct RowRecords {
 
 std::map<int, RowRecords> RecordsByRow(const Chart& chart) {
   std::map<int, RowRecords> rows;
-  ForEachType1(chart, [&](int, const Type1Symbol& s) { rows[s.row].icons.push_back(s.column); });
-  ForEachType2(chart, [&](int, const Type2Symbol& l) {
+  for (auto [slot, s] : chart.Type1Table) rows[s.row].icons.push_back(s.column);
+  for (auto [slot, l] : chart.Type2Table) {
     if (IsHorizontalLine(l.kind)) rows[l.row1].lines.push_back(l);
     if (IsConnectionLine(l.kind)) rows[l.row2].landings.push_back(l.column1 + 1);
     if (l.kind == kEffect) {
       rows[l.row1].effects.emplace_back(l.column1, true);
       rows[l.row2].effects.emplace_back(l.column1, false);
     }
-  });
-  ForEachType3(chart, [&](int, const Type3Symbol& s) { rows[s.row].type3.push_back(s); });
+  }
+  for (auto [slot, s] : chart.Type3Table) rows[s.row].type3.push_back(s);
   return rows;
 }
 
@@ -128,21 +127,6 @@ struct State {
   int journalCount;
   std::vector<std::string> contents;
 };
-
-// Every table's list runs from head to tail in column order and holds its count.
-template <class Table>
-bool ListInOrder(const Table& table, int count) {
-  int walked = 0;
-  int column = kHeadColumn;
-  bool ordered = true;
-  WalkForward(table, [&](int, const auto& record) {
-    ordered = ordered && OrderColumn(record) >= column && record.next != 0;
-    column = OrderColumn(record);
-    ++walked;
-    return true;
-  });
-  return ordered && walked == count;
-}
 
 class EditSequence {
  public:
@@ -222,20 +206,13 @@ class EditSequence {
   }
 
  private:
-  // A random record in use, found by walking its list; 0 when the list is empty.
-  template <class ForEach>
-  int RandomSlot(ForEach forEach) {
-    std::vector<int> slots;
-    forEach(chart_, [&](int slot, const auto&) { slots.push_back(slot); });
-    return slots.empty() ? 0 : slots[Pick(static_cast<int>(slots.size()))];
-  }
-
-  // A random symbol of a random table: its table and slot (slot 0: none).
+  // A random symbol of a random table, found by walking its list: its table and slot (slot
+  // 0: none).
   std::pair<int, int> RandomSymbol() {
     const int table = 1 + Pick(3);
-    if (table == 1) return {1, RandomSlot([](const Chart& c, auto f) { ForEachType1(c, f); })};
-    if (table == 2) return {2, RandomSlot([](const Chart& c, auto f) { ForEachType2(c, f); })};
-    return {3, RandomSlot([](const Chart& c, auto f) { ForEachType3(c, f); })};
+    const std::vector<int> slots =
+        WithTable(chart_, table, std::vector<int>{}, [](const auto& t) { return t.Slots(); });
+    return {table, slots.empty() ? 0 : slots[Pick(static_cast<int>(slots.size()))]};
   }
 
   int KindAt(int table, int slot) const {
@@ -311,17 +288,16 @@ class EditSequence {
 void FillTables(Chart& chart) {
   for (int row = 0; row < 125; ++row)
     for (int j = 0; j < 20; ++j) AddType1Symbol(chart, kHandle, kUnmarked, 40 + 4 * j, row, -1, -1);
-  ForEachType1(chart, [&](int, const Type1Symbol& s) {
+  for (auto [slot, s] : chart.Type1Table) {
     if (s.column < 40 + 4 * 19) {
       AddType2Symbol(chart, kSolidLine, kUnmarked, s.column, s.row, s.column + 4, s.row, -1, -1);
     }
-  });
+  }
   for (int row = 125; row <= kLastRow; ++row)
     for (int j = 0; j < 20; ++j)
       AddType3Symbol(chart, kStopStart, kUnmarked, 600 + 8 * j, row, row, row, -1, -1);
-  ForEachType3(chart, [&](int, const Type3Symbol& s) {
+  for (auto [slot, s] : chart.Type3Table)
     AddType2Symbol(chart, kSolidLine, kUnmarked, s.column + 2, s.row, s.column + 6, s.row, -1, -1);
-  });
 }
 
 struct SequenceCase {
@@ -374,9 +350,7 @@ class EditSequenceTest : public ::testing::TestWithParam<SequenceCase> {
   int Count() const { return chart.journal.JournalCount; }
 
   bool ListsInOrder() const {
-    return ListInOrder(chart.Type1Table, chart.Type1Count) &&
-           ListInOrder(chart.Type2Table, chart.Type2Count) &&
-           ListInOrder(chart.Type3Table, chart.Type3Count);
+    return testing_support::TablesOutOfOrder(chart).empty();
   }
 
   // A copy of the chart, saved and loaded, holds what the copy held after the save (which

@@ -208,11 +208,11 @@ TEST_F(RoundTripTest, LinkLinesAndFreeTexts) {
   // Saving gives the long continuation lines an empty one after them, once.
   const model::Chart loaded = SaveAndLoad(chart());
   std::vector<std::string> inspectLines;
-  model::ForEachType1(loaded, [&](int, const model::Type1Symbol& s) {
-    if (s.kind != model::kInspect) return;
+  for (auto [slot, s] : loaded.Type1Table) {
+    if (s.kind != model::kInspect) continue;
     for (const model::TextRecord& r : model::SymbolTextLines(loaded, s.textRef))
       inspectLines.push_back(r.text() + (r.lineType ? std::string(1, r.lineType) : ""));
-  });
+  }
   EXPECT_EQ(inspectLines, (std::vector<std::string>{"C[Plan]&", "/home/plans/ac", "bc", "plain",
                                                     "~[Doc]~", "abcc"}));
   auto rest = [](const model::Chart& c) {

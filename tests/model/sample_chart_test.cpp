@@ -40,25 +40,22 @@ TEST(SampleChart, LoadsAndLeavesTheTitleBlockCornerEmpty) {
   EXPECT_TRUE(messages.shown.empty());
 
   int symbols = 0;
-  model::ForEachType1(chart, [&](int slot, const model::Type1Symbol& s) {
+  for (auto [slot, s] : chart.Type1Table) {
     const CellBox box{s.column, s.row, s.column, s.row};
     EXPECT_FALSE(InCorner(box)) << Describe("Type1", slot, box);
     ++symbols;
-    return true;
-  });
-  model::ForEachType2(chart, [&](int slot, const model::Type2Symbol& s) {
+  }
+  for (auto [slot, s] : chart.Type2Table) {
     const CellBox box{s.column1, s.row1, s.column2, s.row2};
     EXPECT_FALSE(InCorner(box)) << Describe("Type2", slot, box);
     ++symbols;
-    return true;
-  });
-  model::ForEachType3(chart, [&](int slot, const model::Type3Symbol& s) {
+  }
+  for (auto [slot, s] : chart.Type3Table) {
     const CellBox box{s.column, std::min<int>(s.row, s.topRow), s.column,
                       std::max<int>(s.row, s.bottomRow)};
     EXPECT_FALSE(InCorner(box)) << Describe("Type3", slot, box);
     ++symbols;
-    return true;
-  });
+  }
   EXPECT_GT(symbols, 50);  // the whole procedure, not an empty chart
 }
 

@@ -154,14 +154,13 @@ class SampleChart {
   // Every record whose mark state is not "unmarked".
   std::set<ElementRef> Marked() {
     std::set<ElementRef> marked;
-    auto note = [&](int table) {
-      return [&marked, table](int slot, const auto& record) {
+    auto note = [&](int table, const auto& records) {
+      for (auto [slot, record] : records)
         if (model::MarkState(record.attr) != model::kUnmarked) marked.insert({table, slot});
-      };
     };
-    model::ForEachType1(chart(), note(1));
-    model::ForEachType2(chart(), note(2));
-    model::ForEachType3(chart(), note(3));
+    note(1, chart().Type1Table);
+    note(2, chart().Type2Table);
+    note(3, chart().Type3Table);
     return marked;
   }
 

@@ -40,29 +40,13 @@ class SymbolTablesTest : public ::testing::Test {
   int Line(int kind, int c1, int r1, int c2, int r2, int textRef = -1) {
     if (AddType2Symbol(chart, kind, 15, c1, r1, c2, r2, textRef, -1) != 1) return 0;
     if (IsHorizontalLine(kind)) c1 = std::min(c1, c2);
-    int found = 0;
-    ForEachType2(chart, [&](int slot, const Type2Symbol& l) {
-      if (l.kind == kind && l.column1 == c1 && l.row1 == r1) found = slot;
-      return found == 0;
-    });
-    return found;
+    return chart.Type2Table.FindFirst(
+        [&](const Type2Symbol& l) { return l.kind == kind && l.column1 == c1 && l.row1 == r1; });
   }
 
-  std::vector<int> Slots1() const {
-    std::vector<int> out;
-    ForEachType1(chart, [&](int slot, const Type1Symbol&) { out.push_back(slot); });
-    return out;
-  }
-  std::vector<int> Slots2() const {
-    std::vector<int> out;
-    ForEachType2(chart, [&](int slot, const Type2Symbol&) { out.push_back(slot); });
-    return out;
-  }
-  std::vector<int> Slots3() const {
-    std::vector<int> out;
-    ForEachType3(chart, [&](int slot, const Type3Symbol&) { out.push_back(slot); });
-    return out;
-  }
+  std::vector<int> Slots1() const { return chart.Type1Table.Slots(); }
+  std::vector<int> Slots2() const { return chart.Type2Table.Slots(); }
+  std::vector<int> Slots3() const { return chart.Type3Table.Slots(); }
 
   RecordingMessages messages;
   Chart chart;
@@ -70,8 +54,8 @@ class SymbolTablesTest : public ::testing::Test {
 
 // Every record's prev names the record before it, from the head to the tail.
 template <class Symbol>
-void ExpectLinksConsistent(const std::vector<Symbol>& table) {
-  const int tail = static_cast<int>(table.size()) - 1;
+void ExpectLinksConsistent(const SymbolTable<Symbol>& table) {
+  const int tail = table.tail();
   int previous = 0;
   int slot = table[0].next;
   for (int steps = 0; slot != tail; ++steps) {
@@ -85,8 +69,8 @@ void ExpectLinksConsistent(const std::vector<Symbol>& table) {
 }
 
 template <class Symbol>
-void ExpectEmptyTable(const std::vector<Symbol>& table, int capacity) {
-  ASSERT_EQ(static_cast<int>(table.size()), capacity);
+void ExpectEmptyTable(const SymbolTable<Symbol>& table, int capacity) {
+  ASSERT_EQ(table.capacity(), capacity);
   const Symbol& head = table[0];
   const Symbol& tail = table[capacity - 1];
   EXPECT_EQ(head.prev, -1);
@@ -98,13 +82,14 @@ void ExpectEmptyTable(const std::vector<Symbol>& table, int capacity) {
   for (int slot = 1; slot <= capacity - 2; ++slot) {
     ASSERT_EQ(table[slot].next, 0) << "slot " << slot;
   }
+  EXPECT_EQ(table.FreeScanStart, 1);
+  EXPECT_EQ(table.HighSlot, 0);
 }
 
 TEST_F(SymbolTablesTest, NewChartIsEmptyWithSentinelsAndNewChartHeader) {
   ExpectEmptyTable(chart.Type1Table, 2500);
   ExpectEmptyTable(chart.Type2Table, 3600);
   ExpectEmptyTable(chart.Type3Table, 1500);
-  EXPECT_EQ(chart.FreeScanStart, (std::array<std::int32_t, 3>{1, 1, 1}));
   EXPECT_EQ(chart.ScrollColumns, 100);
   EXPECT_EQ(chart.ScrollRows, 100);
   EXPECT_EQ(chart.ModifiedCount, 0);
@@ -141,8 +126,6 @@ TEST_F(SymbolTablesTest, ResetEmptiesEverythingButTheJournalAndKeepsNameOnReques
     EXPECT_EQ(chart.Type1Count + chart.Type2Count + chart.Type3Count, 0);
     EXPECT_EQ(chart.TextRecordCount, 0);
     EXPECT_EQ(chart.NoteRecordCount, 0);
-    EXPECT_EQ(chart.HighSlot, (std::array<std::int32_t, 3>{}));
-    EXPECT_EQ(chart.FreeScanStart, (std::array<std::int32_t, 3>{1, 1, 1}));
     EXPECT_EQ(chart.PendingMove.mode, 0);
     EXPECT_TRUE(chart.ActorNames.empty());
     EXPECT_TRUE(chart.LocationNames.empty());
@@ -190,17 +173,17 @@ TEST_F(SymbolTablesTest, AFreedSlotIsTakenByTheNextAddAndTheScanMarkStays) {
   EXPECT_EQ(Icon(kTransport, 20, 1), 3);
   EXPECT_EQ(Icon(kTransport, 21, 1), 7);
   EXPECT_EQ(Icon(kTransport, 22, 1), 11);
-  EXPECT_EQ(chart.HighSlot[kTable1], 11);
-  EXPECT_EQ(chart.FreeScanStart[kTable1], 1);
+  EXPECT_EQ(chart.Type1Table.HighSlot, 11);
+  EXPECT_EQ(chart.Type1Table.FreeScanStart, 1);
 
   // After a load the mark stands at the number of records loaded: slots below it are in use.
-  chart.FreeScanStart[kTable1] = 11;
+  chart.Type1Table.FreeScanStart = 11;
   ASSERT_EQ(RemoveType1Symbol(chart, 5), 1);
-  EXPECT_EQ(chart.FreeScanStart[kTable1], 5);
+  EXPECT_EQ(chart.Type1Table.FreeScanStart, 5);
   EXPECT_EQ(Icon(kTransport, 23, 1), 5);
-  EXPECT_EQ(chart.FreeScanStart[kTable1], 5);
+  EXPECT_EQ(chart.Type1Table.FreeScanStart, 5);
   ASSERT_EQ(RemoveType1Symbol(chart, 9), 1);
-  EXPECT_EQ(chart.FreeScanStart[kTable1], 5);  // only lowered, never raised by a remove
+  EXPECT_EQ(chart.Type1Table.FreeScanStart, 5);  // only lowered, never raised by a remove
   EXPECT_EQ(Icon(kTransport, 24, 1), 9);
 
   for (int c = 1; c <= 3; ++c) ASSERT_EQ(Element(kLabel, c * 5, 1), c + 1);
@@ -530,9 +513,8 @@ struct HorizontalLine {
 
 std::vector<HorizontalLine> LinesOnRow(const Chart& chart, int row) {
   std::vector<HorizontalLine> out;
-  ForEachType2(chart, [&](int, const Type2Symbol& l) {
+  for (auto [slot, l] : chart.Type2Table)
     if (l.row1 == row) out.push_back({l.kind, l.column1, l.column2, l.textRef});
-  });
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/kind_roles.h"
 #include "model/kinds.h"
 #include "model/notes.h"
 #include "model/symbol_tables.h"
@@ -58,12 +59,12 @@ class UndoJournalTest : public ::testing::Test {
   // The chart's Solid and Dotted Lines as "column1-column2@row".
   std::vector<std::string> HorizontalLines() const {
     std::vector<std::string> out;
-    ForEachType2(chart, [&](int, const Type2Symbol& l) {
-      if (l.kind == kSolidLine || l.kind == kDottedLine) {
+    for (auto [slot, l] : chart.Type2Table) {
+      if (IsHorizontalLine(l.kind)) {
         out.push_back(std::to_string(l.column1) + "-" + std::to_string(l.column2) + "@" +
                       std::to_string(l.row1));
       }
-    });
+    }
     return out;
   }
 
@@ -486,9 +487,8 @@ TEST_F(UndoJournalTest, AnItemInsertionOrDeletionIsUndoneAndRedoneWhole) {
       AddType2Symbol(chart, l.kind, l.attr, l.column1 + delta, l.row1, l.column2 + delta,
                      l.row2, l.textRef, l.noteRef);
       for (int slot : moved) WriteBulkJournal(chart, "A1", slot);
-      ForEachType2(chart, [&](int slot, const Type2Symbol& s) {
+      for (auto [slot, s] : chart.Type2Table)
         if (s.kind == kSolidLine) WriteBulkJournal(chart, "A2", slot);
-      });
       WriteBulkJournal(chart, code, 1, start);
       chart.BulkEditOn = false;
     });

@@ -22,15 +22,11 @@ int ChartBuilder::Line(int kind, int column1, int row1, int column2, int row2) {
     if (column2 < column1) std::swap(column1, column2);
     row2 = row1;
   }
-  int found = 0;
-  model::ForEachType2(chart_, [&](int slot, const model::Type2Symbol& l) {
-    if (l.kind == kind && l.column1 == column1 && l.row1 == row1 && l.column2 == column2 &&
-        l.row2 == row2) {
-      found = slot;  // the newest of equal records comes first
-    }
-    return found == 0;
+  // The newest of equal records comes first.
+  return chart_.Type2Table.FindFirst(column1, [&](const model::Type2Symbol& l) {
+    return l.kind == kind && l.column1 == column1 && l.row1 == row1 && l.column2 == column2 &&
+           l.row2 == row2;
   });
-  return found;
 }
 
 int ChartBuilder::RowElement(int kind, int column, int row) {

@@ -31,24 +31,45 @@ std::string Fields(const char* format, Args... args) {
   return text;
 }
 
+template <class Symbol>
+bool InOrder(const model::SymbolTable<Symbol>& table, int count) {
+  int walked = 0;
+  int column = model::kHeadColumn;
+  bool ordered = true;
+  for (auto [slot, record] : table) {
+    ordered = ordered && model::OrderColumn(record) >= column;
+    column = model::OrderColumn(record);
+    ++walked;
+  }
+  return ordered && walked == count;
+}
+
 }  // namespace
+
+std::vector<std::string> TablesOutOfOrder(const model::Chart& chart) {
+  std::vector<std::string> out;
+  if (!InOrder(chart.Type1Table, chart.Type1Count)) out.push_back("Type1Table");
+  if (!InOrder(chart.Type2Table, chart.Type2Count)) out.push_back("Type2Table");
+  if (!InOrder(chart.Type3Table, chart.Type3Count)) out.push_back("Type3Table");
+  return out;
+}
 
 std::vector<std::string> ChartContents(const model::Chart& chart) {
   std::vector<std::string> lines;
-  model::ForEachType1(chart, [&](int, const model::Type1Symbol& s) {
+  for (auto [slot, s] : chart.Type1Table) {
     lines.push_back(Fields("1 kind %d attr %d at %d,%d", s.kind, s.attr, s.column, s.row) +
                     RefsOf(chart, s.textRef, s.noteRef));
-  });
-  model::ForEachType2(chart, [&](int, const model::Type2Symbol& s) {
+  }
+  for (auto [slot, s] : chart.Type2Table) {
     lines.push_back(Fields("2 kind %d attr %d from %d,%d to %d,%d", s.kind, s.attr, s.column1,
                            s.row1, s.column2, s.row2) +
                     RefsOf(chart, s.textRef, s.noteRef));
-  });
-  model::ForEachType3(chart, [&](int, const model::Type3Symbol& s) {
+  }
+  for (auto [slot, s] : chart.Type3Table) {
     lines.push_back(Fields("3 kind %d attr %d at %d,%d rows %d-%d", s.kind, s.attr, s.column,
                            s.row, s.topRow, s.bottomRow) +
                     RefsOf(chart, s.textRef, s.noteRef));
-  });
+  }
   std::sort(lines.begin(), lines.end());
 
   std::string counts = Fields("counts %d %d %d texts %d notes %d", chart.Type1Count,

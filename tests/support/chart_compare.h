@@ -12,4 +12,8 @@ namespace testing_support {
 
 std::vector<std::string> ChartContents(const model::Chart& chart);
 
+// The tables whose list does not run from head to tail in column order or does not hold the
+// table's count ("Type2Table"), empty when all three are sound.
+std::vector<std::string> TablesOutOfOrder(const model::Chart& chart);
+
 }  // namespace testing_support
