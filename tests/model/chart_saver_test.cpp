@@ -548,14 +548,14 @@ TEST_F(ChartSaverTest, SharedTextsAreCopiedUpToTheRecordsAFileCounts) {
     EXPECT_EQ(k.notes ? saved.NoteRecordCount : saved.TextRecordCount, 32767);
     // Every symbol has a chain of its own, holding what the shared one held.
     std::set<int> firsts;
-    model::ForEachType1(saved, [&](int slot, const model::Type1Symbol& s) {
+    for (auto [slot, s] : saved.Type1Table) {
       const int ref = k.notes ? s.noteRef : s.textRef;
       firsts.insert(ref);
       const int length =
           k.notes ? model::CountNoteChain(saved, ref) : model::CountTextChain(saved, ref);
       EXPECT_EQ(length, firsts.size() <= static_cast<std::size_t>(k.sharing) ? k.chain : k.last)
           << "slot " << slot;
-    });
+    }
     EXPECT_EQ(firsts.size(), static_cast<std::size_t>(k.sharing + 1));
   }
 }
