@@ -48,9 +48,10 @@ struct Anchor {
   int column = 0;
   int row = 0;
 };
-Anchor AnchorOf(int slot, const Type1Symbol& s) { return {slot, s.kind, s.column, s.row}; }
-Anchor AnchorOf(int slot, const Type2Symbol& s) { return {slot, s.kind, s.column1, s.row1}; }
-Anchor AnchorOf(int slot, const Type3Symbol& s) { return {slot, s.kind, s.column, s.row}; }
+template <class Symbol>
+Anchor AnchorOf(int slot, const Symbol& s) {
+  return {slot, s.kind, OrderColumn(s), AnchorRow(s)};
+}
 
 void Stamp(TextRecord& r, const Anchor& a) {
   if (r.text().size() > kLongestStampedLine) return;  // the stamp would cut the line
@@ -163,29 +164,19 @@ void AddNotes(std::vector<Written<Symbol>>& symbols, Sections& sections) {
 
 std::uint8_t WrittenAttr(std::uint8_t attr) { return static_cast<std::uint8_t>(attr | 0x0F); }
 
-void PutFields(ByteWriter& out, std::size_t at, std::uint8_t kind, std::uint8_t attr,
-               std::initializer_list<std::int16_t> fields) {
-  out.U8(at + cf::kRecordKindAt, kind);
-  out.U8(at + cf::kRecordAttrAt, WrittenAttr(attr));
+// Kind, attr, then the fields a file stores, with the references the file gives.
+template <class Symbol>
+void PutRecord(ByteWriter& out, std::size_t at, const Written<Symbol>& w) {
+  Symbol s = w.record;
+  s.textRef = w.textRef;
+  s.noteRef = w.noteRef;
+  out.U8(at + cf::kRecordKindAt, s.kind);
+  out.U8(at + cf::kRecordAttrAt, WrittenAttr(s.attr));
   std::size_t offset = at + cf::kRecordFieldsAt;
-  for (std::int16_t f : fields) {
-    out.I16(offset, f);
+  for (const RecordField<Symbol>& field : StoredFields<Symbol>(true)) {
+    out.I16(offset, s.*field.member);
     offset += 2;
   }
-}
-
-void PutRecord(ByteWriter& out, std::size_t at, const Written<Type1Symbol>& w) {
-  const Type1Symbol& s = w.record;
-  PutFields(out, at, s.kind, s.attr, {s.column, s.row, w.textRef, w.noteRef});
-}
-void PutRecord(ByteWriter& out, std::size_t at, const Written<Type2Symbol>& w) {
-  const Type2Symbol& s = w.record;
-  PutFields(out, at, s.kind, s.attr, {s.column1, s.row1, s.column2, s.row2, w.textRef, w.noteRef});
-}
-void PutRecord(ByteWriter& out, std::size_t at, const Written<Type3Symbol>& w) {
-  const Type3Symbol& s = w.record;
-  PutFields(out, at, s.kind, s.attr,
-            {s.column, s.row, s.topRow, s.bottomRow, w.textRef, w.noteRef});
 }
 
 template <class Symbol>

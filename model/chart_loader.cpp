@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -243,65 +244,22 @@ std::vector<std::string> PrefixedNames(const std::vector<TextRecord>& texts,
   return names;
 }
 
-// Decoding one symbol record: kind, attr, then its 16-bit fields in order.
-struct RecordFields {
-  const ByteReader& in;
-  std::size_t at;
-  std::uint8_t kind() const { return in.U8(at + cf::kRecordKindAt); }
-  std::uint8_t attr() const { return in.U8(at + cf::kRecordAttrAt); }
-  std::int16_t field(int k) const { return in.I16(at + cf::kRecordFieldsAt + 2 * k); }
-};
-
-Type1Symbol DecodeType1(const RecordFields& f, bool notes) {
-  Type1Symbol s;
-  s.kind = f.kind();
-  s.attr = f.attr();
-  s.column = f.field(0);
-  s.row = f.field(1);
-  s.textRef = f.field(2);
-  s.noteRef = notes ? f.field(3) : -1;
-  return s;
-}
-
-Type2Symbol DecodeType2(const RecordFields& f, bool notes) {
-  Type2Symbol s;
-  s.kind = f.kind();
-  s.attr = f.attr();
-  s.column1 = f.field(0);
-  s.row1 = f.field(1);
-  s.column2 = f.field(2);
-  s.row2 = f.field(3);
-  s.textRef = f.field(4);
-  s.noteRef = notes ? f.field(5) : -1;
-  // These lines always land one column to the right of where they leave.
-  if (IsConnectionLine(s.kind))
-    s.column2 = static_cast<std::int16_t>(s.column1 + 1);
-  return s;
-}
-
-Type3Symbol DecodeType3(const RecordFields& f, bool notes) {
-  Type3Symbol s;
-  s.kind = f.kind();
-  s.attr = f.attr();
-  s.column = f.field(0);
-  s.row = f.field(1);
-  s.topRow = f.field(2);
-  s.bottomRow = f.field(3);
-  s.textRef = f.field(4);
-  s.noteRef = notes ? f.field(5) : -1;
-  return s;
-}
-
-// Counts as the add operations do: Type1 kinds below 23, and 49 as both Inspect and
-// Add/Alter; Type2 and Type3 records under their own kind.
-void CountKind(Chart& chart, int table, int kind) {
-  if (table == 1 && kind == kInspectAddAlter) {
-    ++chart.KindCounts[kInspect];
-    ++chart.KindCounts[kAddAlter];
-    return;
+// One symbol record of the file at `at`: kind, attr, then the fields the file stores.
+template <class Symbol>
+Symbol DecodeSymbol(const ByteReader& in, std::size_t at, bool notes) {
+  Symbol s;
+  s.kind = in.U8(at + cf::kRecordKindAt);
+  s.attr = in.U8(at + cf::kRecordAttrAt);
+  std::size_t offset = at + cf::kRecordFieldsAt;
+  for (const RecordField<Symbol>& field : StoredFields<Symbol>(notes)) {
+    s.*field.member = in.I16(offset);
+    offset += 2;
   }
-  const int counted = table == 1 ? kPointer : static_cast<int>(chart.KindCounts.size());
-  if (kind < counted) ++chart.KindCounts[kind];
+  // These lines always land one column to the right of where they leave.
+  if constexpr (std::is_same_v<Symbol, Type2Symbol>) {
+    if (IsConnectionLine(s.kind)) s.column2 = static_cast<std::int16_t>(s.column1 + 1);
+  }
+  return s;
 }
 
 std::int16_t CheckedRef(std::int16_t ref, std::size_t records) {
@@ -312,15 +270,16 @@ std::int16_t CheckedRef(std::int16_t ref, std::size_t records) {
 // between the head and the tail. Records of kinds that the table does not hold are left
 // out and counted in `dropped`; references that name no record become -1; a table stored
 // out of column order is put in order (keeping the stored order within a column). Returns n.
-template <class Symbol, class Decode>
-int LoadTable(Chart& chart, SymbolTable<Symbol>& table, int tableNumber, const ByteReader& in,
-              const Section& section, Decode decode, int& dropped) {
+template <class Symbol>
+int LoadTable(Chart& chart, SymbolTable<Symbol>& table, const ByteReader& in,
+              const Section& section, int& dropped) {
+  constexpr int kTable = RecordLayout<Symbol>::kTable;
   const bool notes = cf::HasNotes(chart.ChartVersion);
   std::vector<Symbol> records;
   records.reserve(static_cast<std::size_t>(section.count));
   for (int i = 0; i < section.count; ++i) {
-    Symbol s = decode(RecordFields{in, section.recordAt(i)}, notes);
-    if (KindTableMap(s.kind) != tableNumber) {
+    Symbol s = DecodeSymbol<Symbol>(in, section.recordAt(i), notes);
+    if (KindTableMap(s.kind) != kTable) {
       ++dropped;
       continue;
     }
@@ -336,7 +295,7 @@ int LoadTable(Chart& chart, SymbolTable<Symbol>& table, int tableNumber, const B
   std::vector<int> slots;
   for (int slot = 1; slot <= n; ++slot) {
     const Symbol& s = table[slot] = records[slot - 1];
-    CountKind(chart, tableNumber, s.kind);
+    CountKind(chart, kTable, s.kind, +1);
     if (OrderColumn(s) > chart.ScrollColumns) chart.ScrollColumns = OrderColumn(s) + 10;
     slots.push_back(slot);
   }
@@ -457,11 +416,11 @@ int LoadChartFromBytes(Chart& chart, std::span<const std::uint8_t> file, const s
 
   int dropped = 0;
   loaded.Type1Count = static_cast<std::int16_t>(
-      LoadTable(loaded, loaded.Type1Table, 1, in, type1Section, DecodeType1, dropped));
+      LoadTable(loaded, loaded.Type1Table, in, type1Section, dropped));
   loaded.Type2Count = static_cast<std::int16_t>(
-      LoadTable(loaded, loaded.Type2Table, 2, in, type2Section, DecodeType2, dropped));
+      LoadTable(loaded, loaded.Type2Table, in, type2Section, dropped));
   loaded.Type3Count = static_cast<std::int16_t>(
-      LoadTable(loaded, loaded.Type3Table, 3, in, type3Section, DecodeType3, dropped));
+      LoadTable(loaded, loaded.Type3Table, in, type3Section, dropped));
   loaded.path = path;
 
   ConvertOlderVersion(loaded);

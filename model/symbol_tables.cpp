@@ -55,18 +55,8 @@ int TakeFreeSlot(Chart& chart, SymbolTable<Symbol>& table) {
   return slot;
 }
 
-void CountKind(Chart& chart, int kind, int delta) {
+void CountOwnKind(Chart& chart, int kind, int delta) {
   if (kind >= 0 && kind < static_cast<int>(chart.KindCounts.size())) chart.KindCounts[kind] += delta;
-}
-
-// Type1 records count under their kind below 23; Inspect with Add/Alter under both parts.
-void CountType1Kind(Chart& chart, int kind, int delta) {
-  if (kind == kInspectAddAlter) {
-    CountKind(chart, kInspect, delta);
-    CountKind(chart, kAddAlter, delta);
-  } else if (kind < kPointer) {
-    CountKind(chart, kind, delta);
-  }
 }
 
 void CountRefs(Chart& chart, int textRef, int noteRef, int delta) {
@@ -154,7 +144,7 @@ int AddType1Symbol(Chart& chart, int kind, int attr, int column, int row, int te
   s.noteRef = static_cast<std::int16_t>(noteRef);
   table.LinkInOrder(slot);
 
-  CountType1Kind(chart, kind, +1);
+  CountKind(chart, 1, kind, +1);
   if (JournalOn(chart)) WriteJournal(chart, "A1", slot);
   ++chart.Type1Count;
   if (!chart.RefCountOff) CountRefs(chart, textRef, noteRef, +1);
@@ -194,7 +184,7 @@ int AddType2Symbol(Chart& chart, int kind, int attr, int column1, int row1, int 
   s.noteRef = static_cast<std::int16_t>(noteRef);
   table.LinkInOrder(slot);
 
-  CountKind(chart, kind, +1);
+  CountKind(chart, 2, kind, +1);
   if (JournalOn(chart) && !chart.Type2JournalOff) WriteJournal(chart, "A2", slot);
   ++chart.Type2Count;
   if (!chart.RefCountOff) CountRefs(chart, textRef, noteRef, +1);
@@ -237,7 +227,7 @@ int AddType3Symbol(Chart& chart, int kind, int attr, int column, int row, int to
   s.noteRef = static_cast<std::int16_t>(noteRef);
   table.LinkInOrder(slot);
 
-  CountKind(chart, kind, +1);
+  CountKind(chart, 3, kind, +1);
   if (JournalOn(chart)) WriteJournal(chart, "A3", slot);
   ++chart.Type3Count;
   if (!chart.RefCountOff) CountRefs(chart, textRef, noteRef, +1);
@@ -263,23 +253,32 @@ bool UnlinkRecord(Chart& chart, SymbolTable<Symbol>& table, int slot, std::int16
 
 int RemoveType1Symbol(Chart& chart, int slot) {
   if (!UnlinkRecord(chart, chart.Type1Table, slot, chart.Type1Count)) return 0;
-  CountType1Kind(chart, chart.Type1Table[slot].kind, -1);
+  CountKind(chart, 1, chart.Type1Table[slot].kind, -1);
   if (JournalOn(chart)) WriteJournal(chart, "R1", slot);
   return 1;
 }
 
 int RemoveType2Symbol(Chart& chart, int slot) {
   if (!UnlinkRecord(chart, chart.Type2Table, slot, chart.Type2Count)) return 0;
-  CountKind(chart, chart.Type2Table[slot].kind, -1);
+  CountKind(chart, 2, chart.Type2Table[slot].kind, -1);
   if (JournalOn(chart) && !chart.Type2JournalOff) WriteJournal(chart, "R2", slot);
   return 1;
 }
 
 int RemoveType3Symbol(Chart& chart, int slot) {
   if (!UnlinkRecord(chart, chart.Type3Table, slot, chart.Type3Count)) return 0;
-  CountKind(chart, chart.Type3Table[slot].kind, -1);
+  CountKind(chart, 3, chart.Type3Table[slot].kind, -1);
   if (JournalOn(chart)) WriteJournal(chart, "R3", slot);
   return 1;
+}
+
+void CountKind(Chart& chart, int table, int kind, int delta) {
+  if (table == 1 && kind == kInspectAddAlter) {
+    CountOwnKind(chart, kInspect, delta);
+    CountOwnKind(chart, kAddAlter, delta);
+  } else if (table != 1 || kind < kPointer) {
+    CountOwnKind(chart, kind, delta);
+  }
 }
 
 void AdjustTextRefs(Chart& chart, int textRef, int delta) {

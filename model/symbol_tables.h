@@ -34,6 +34,11 @@ int RemoveType1Symbol(Chart& chart, int slot);
 int RemoveType2Symbol(Chart& chart, int slot);
 int RemoveType3Symbol(Chart& chart, int slot);
 
+// Raises (delta +1) or lowers (-1) KindCounts for a record of the kind in table 1, 2 or 3:
+// Type1 records count under their kind below 23 and Inspect with Add/Alter under both its
+// parts; Type2 and Type3 records under their own kind.
+void CountKind(Chart& chart, int table, int kind, int delta);
+
 // Add delta (+1 or -1) times the length of the chain from the reference to TextRecordCount
 // or NoteRecordCount. Nothing for a negative reference.
 void AdjustTextRefs(Chart& chart, int textRef, int delta);

@@ -40,52 +40,20 @@ class PayloadReader {
   int pos_ = 0;
 };
 
-void PutImage(PayloadWriter& w, const Type1Symbol& s) {
-  w.Byte(s.kind).Byte(s.attr).Int16(s.column).Int16(s.row).Int16(s.textRef).Int16(s.noteRef);
-  w.Int16(s.prev).Int16(s.next);
-}
-void PutImage(PayloadWriter& w, const Type2Symbol& s) {
-  w.Byte(s.kind).Byte(s.attr).Int16(s.column1).Int16(s.row1).Int16(s.column2).Int16(s.row2);
-  w.Int16(s.textRef).Int16(s.noteRef).Int16(s.prev).Int16(s.next);
-}
-void PutImage(PayloadWriter& w, const Type3Symbol& s) {
-  w.Byte(s.kind).Byte(s.attr).Int16(s.column).Int16(s.row).Int16(s.topRow).Int16(s.bottomRow);
-  w.Int16(s.textRef).Int16(s.noteRef).Int16(s.prev).Int16(s.next);
+// A symbol image: kind, attr and every field of the record, its links included.
+static_assert(2 + 2 * RecordLayout<Type2Symbol>::kFields.size() <= sizeof(JournalRecord::payload));
+static_assert(2 + 2 * RecordLayout<Type3Symbol>::kFields.size() <= sizeof(JournalRecord::payload));
+template <class Symbol>
+void PutImage(PayloadWriter& w, const Symbol& s) {
+  w.Byte(s.kind).Byte(s.attr);
+  for (const RecordField<Symbol>& field : AllFields<Symbol>()) w.Int16(s.*field.member);
 }
 
-void GetImage(PayloadReader& r, Type1Symbol& s) {
+template <class Symbol>
+void GetImage(PayloadReader& r, Symbol& s) {
   s.kind = r.Byte();
   s.attr = r.Byte();
-  s.column = r.Int16();
-  s.row = r.Int16();
-  s.textRef = r.Int16();
-  s.noteRef = r.Int16();
-  s.prev = r.Int16();
-  s.next = r.Int16();
-}
-void GetImage(PayloadReader& r, Type2Symbol& s) {
-  s.kind = r.Byte();
-  s.attr = r.Byte();
-  s.column1 = r.Int16();
-  s.row1 = r.Int16();
-  s.column2 = r.Int16();
-  s.row2 = r.Int16();
-  s.textRef = r.Int16();
-  s.noteRef = r.Int16();
-  s.prev = r.Int16();
-  s.next = r.Int16();
-}
-void GetImage(PayloadReader& r, Type3Symbol& s) {
-  s.kind = r.Byte();
-  s.attr = r.Byte();
-  s.column = r.Int16();
-  s.row = r.Int16();
-  s.topRow = r.Int16();
-  s.bottomRow = r.Int16();
-  s.textRef = r.Int16();
-  s.noteRef = r.Int16();
-  s.prev = r.Int16();
-  s.next = r.Int16();
+  for (const RecordField<Symbol>& field : AllFields<Symbol>()) s.*field.member = r.Int16();
 }
 
 // Codes whose payload is c and d. Checked before the table digit, so "T1" and "CS" carry
