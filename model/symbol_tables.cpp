@@ -64,7 +64,47 @@ void CountRefs(Chart& chart, int textRef, int noteRef, int delta) {
   AdjustNoteRefs(chart, noteRef, delta);
 }
 
-bool JournalOn(const Chart& chart) { return !chart.JournalOff && !chart.BulkEditOn; }
+// Whether an add or remove in the table writes its journal record.
+bool Journals(const Chart& chart, int table) {
+  return !chart.JournalOff && !chart.BulkEditOn && !(table == 2 && chart.Type2JournalOff);
+}
+
+// "A1" ... "R3": the action letter and the table digit.
+void JournalRecord(Chart& chart, char action, int table, int slot) {
+  const char code[2] = {action, static_cast<char>('0' + table)};
+  WriteJournal(chart, std::string_view(code, 2), slot);
+}
+
+// The steps every add shares once its slot and record are settled: the record goes in the
+// slot and into the list in column order, and is counted, journalled and referenced.
+template <class Symbol>
+int PlaceRecord(Chart& chart, SymbolTable<Symbol>& table, std::int16_t& tableCount, int slot,
+                const Symbol& record) {
+  constexpr int kTable = RecordLayout<Symbol>::kTable;
+  table[slot] = record;
+  table.LinkInOrder(slot);
+  CountKind(chart, kTable, record.kind, +1);
+  if (Journals(chart, kTable)) JournalRecord(chart, 'A', kTable, slot);
+  ++tableCount;
+  if (!chart.RefCountOff) CountRefs(chart, record.textRef, record.noteRef, +1);
+  ++chart.ModifiedCount;
+  return slot;
+}
+
+// The steps every remove shares: 1, or 0 when the slot holds no record.
+template <class Symbol>
+int TakeOutRecord(Chart& chart, SymbolTable<Symbol>& table, std::int16_t& tableCount, int slot) {
+  constexpr int kTable = RecordLayout<Symbol>::kTable;
+  if (!table.InUse(slot)) return 0;
+  table.Unlink(slot);
+  --tableCount;
+  CountRefs(chart, table[slot].textRef, table[slot].noteRef, -1);
+  table.FreeScanStart = std::min(table.FreeScanStart, slot);
+  ++chart.ModifiedCount;
+  CountKind(chart, kTable, table[slot].kind, -1);
+  if (Journals(chart, kTable)) JournalRecord(chart, 'R', kTable, slot);
+  return 1;
+}
 
 // The move of a symbol lifted from `table` in mode `mode`: its record, or null when no such
 // move is pending. Bulk edits never take part in moves.
@@ -135,21 +175,13 @@ int AddType1Symbol(Chart& chart, int kind, int attr, int column, int row, int te
     chart.PendingMove.mode = 0;
   }
 
-  Type1Symbol& s = table[slot];
-  s.kind = static_cast<std::uint8_t>(kind);
-  s.attr = recordAttr;
-  s.column = static_cast<std::int16_t>(column);
-  s.row = static_cast<std::int16_t>(row);
-  s.textRef = static_cast<std::int16_t>(textRef);
-  s.noteRef = static_cast<std::int16_t>(noteRef);
-  table.LinkInOrder(slot);
-
-  CountKind(chart, 1, kind, +1);
-  if (JournalOn(chart)) WriteJournal(chart, "A1", slot);
-  ++chart.Type1Count;
-  if (!chart.RefCountOff) CountRefs(chart, textRef, noteRef, +1);
-  ++chart.ModifiedCount;
-  return slot;
+  return PlaceRecord(chart, table, chart.Type1Count, slot,
+                     Type1Symbol{.kind = static_cast<std::uint8_t>(kind),
+                                 .attr = recordAttr,
+                                 .column = static_cast<std::int16_t>(column),
+                                 .row = static_cast<std::int16_t>(row),
+                                 .textRef = static_cast<std::int16_t>(textRef),
+                                 .noteRef = static_cast<std::int16_t>(noteRef)});
 }
 
 int AddType2Symbol(Chart& chart, int kind, int attr, int column1, int row1, int column2,
@@ -173,22 +205,15 @@ int AddType2Symbol(Chart& chart, int kind, int attr, int column1, int row1, int 
   auto& table = chart.Type2Table;
   const int slot = TakeFreeSlot(chart, table);
   if (slot == 0) return 0;
-  Type2Symbol& s = table[slot];
-  s.kind = static_cast<std::uint8_t>(kind);
-  s.attr = recordAttr;
-  s.column1 = static_cast<std::int16_t>(column1);
-  s.row1 = static_cast<std::int16_t>(row1);
-  s.column2 = static_cast<std::int16_t>(column2);
-  s.row2 = static_cast<std::int16_t>(row2);
-  s.textRef = static_cast<std::int16_t>(textRef);
-  s.noteRef = static_cast<std::int16_t>(noteRef);
-  table.LinkInOrder(slot);
-
-  CountKind(chart, 2, kind, +1);
-  if (JournalOn(chart) && !chart.Type2JournalOff) WriteJournal(chart, "A2", slot);
-  ++chart.Type2Count;
-  if (!chart.RefCountOff) CountRefs(chart, textRef, noteRef, +1);
-  ++chart.ModifiedCount;
+  PlaceRecord(chart, table, chart.Type2Count, slot,
+              Type2Symbol{.kind = static_cast<std::uint8_t>(kind),
+                          .attr = recordAttr,
+                          .column1 = static_cast<std::int16_t>(column1),
+                          .row1 = static_cast<std::int16_t>(row1),
+                          .column2 = static_cast<std::int16_t>(column2),
+                          .row2 = static_cast<std::int16_t>(row2),
+                          .textRef = static_cast<std::int16_t>(textRef),
+                          .noteRef = static_cast<std::int16_t>(noteRef)});
   return 1;
 }
 
@@ -216,60 +241,27 @@ int AddType3Symbol(Chart& chart, int kind, int attr, int column, int row, int to
     chart.PendingMove.mode = 0;
   }
 
-  Type3Symbol& s = table[slot];
-  s.kind = static_cast<std::uint8_t>(kind);
-  s.attr = recordAttr;
-  s.column = static_cast<std::int16_t>(column);
-  s.row = static_cast<std::int16_t>(row);
-  s.topRow = static_cast<std::int16_t>(topRow);
-  s.bottomRow = static_cast<std::int16_t>(bottomRow);
-  s.textRef = static_cast<std::int16_t>(textRef);
-  s.noteRef = static_cast<std::int16_t>(noteRef);
-  table.LinkInOrder(slot);
-
-  CountKind(chart, 3, kind, +1);
-  if (JournalOn(chart)) WriteJournal(chart, "A3", slot);
-  ++chart.Type3Count;
-  if (!chart.RefCountOff) CountRefs(chart, textRef, noteRef, +1);
-  ++chart.ModifiedCount;
-  return slot;
+  return PlaceRecord(chart, table, chart.Type3Count, slot,
+                     Type3Symbol{.kind = static_cast<std::uint8_t>(kind),
+                                 .attr = recordAttr,
+                                 .column = static_cast<std::int16_t>(column),
+                                 .row = static_cast<std::int16_t>(row),
+                                 .topRow = static_cast<std::int16_t>(topRow),
+                                 .bottomRow = static_cast<std::int16_t>(bottomRow),
+                                 .textRef = static_cast<std::int16_t>(textRef),
+                                 .noteRef = static_cast<std::int16_t>(noteRef)});
 }
-
-namespace {
-
-// The steps every remove shares; the caller uncounts the kind and writes the journal.
-template <class Symbol>
-bool UnlinkRecord(Chart& chart, SymbolTable<Symbol>& table, int slot, std::int16_t& tableCount) {
-  if (!table.InUse(slot)) return false;
-  table.Unlink(slot);
-  --tableCount;
-  CountRefs(chart, table[slot].textRef, table[slot].noteRef, -1);
-  table.FreeScanStart = std::min(table.FreeScanStart, slot);
-  ++chart.ModifiedCount;
-  return true;
-}
-
-}  // namespace
 
 int RemoveType1Symbol(Chart& chart, int slot) {
-  if (!UnlinkRecord(chart, chart.Type1Table, slot, chart.Type1Count)) return 0;
-  CountKind(chart, 1, chart.Type1Table[slot].kind, -1);
-  if (JournalOn(chart)) WriteJournal(chart, "R1", slot);
-  return 1;
+  return TakeOutRecord(chart, chart.Type1Table, chart.Type1Count, slot);
 }
 
 int RemoveType2Symbol(Chart& chart, int slot) {
-  if (!UnlinkRecord(chart, chart.Type2Table, slot, chart.Type2Count)) return 0;
-  CountKind(chart, 2, chart.Type2Table[slot].kind, -1);
-  if (JournalOn(chart) && !chart.Type2JournalOff) WriteJournal(chart, "R2", slot);
-  return 1;
+  return TakeOutRecord(chart, chart.Type2Table, chart.Type2Count, slot);
 }
 
 int RemoveType3Symbol(Chart& chart, int slot) {
-  if (!UnlinkRecord(chart, chart.Type3Table, slot, chart.Type3Count)) return 0;
-  CountKind(chart, 3, chart.Type3Table[slot].kind, -1);
-  if (JournalOn(chart)) WriteJournal(chart, "R3", slot);
-  return 1;
+  return TakeOutRecord(chart, chart.Type3Table, chart.Type3Count, slot);
 }
 
 void CountKind(Chart& chart, int table, int kind, int delta) {
