@@ -29,8 +29,7 @@ bool OnGrid(int column, int row, int lastRow) {
 }
 
 bool Writes(const Type1Symbol& s) {
-  const bool kind = s.kind < kPointer || s.kind == kFreeText ||
-                    s.kind == kFreeTextDeletedOnPrint || s.kind == kInspectAddAlter;
+  const bool kind = s.kind < kPointer || IsFreeTextAnchor(s.kind) || s.kind == kInspectAddAlter;
   return kind && OnGrid(s.column, s.row, kLastRow);
 }
 bool Writes(const Type2Symbol& s) {

@@ -24,7 +24,7 @@ int FindItemStart(Chart& chart, int mode, int column, int row) {
   const bool found = HitTestCell(chart, column, row, 0, 0, kPointer, hit) != 0;
   if (mode == kItemStartShow && !found) return -1;
   const bool rejoinFirstEnd = IsRejoin(hit.kind) && hit.part == 1;
-  if (found && (rejoinFirstEnd || hit.kind == kPeriod || hit.kind == kDestroy)) --column;
+  if (found && (rejoinFirstEnd || IsTerminal(hit.kind))) --column;
 
   const bool trail = mode == kItemStartTrail;
   if (trail) chart.itemTrail.Clear();

@@ -1,6 +1,6 @@
 #include "render/highlight_strokes.h"
 
-#include "model/symbols.h"
+#include "model/kind_roles.h"
 #include "render/strokes.h"
 
 namespace render {
@@ -28,8 +28,7 @@ void DrawHighlightLine(Canvas& canvas, int xa, int xb, int ya, int yb, int black
   const platform::Pen colour = canvas.pen();
   canvas.SetPen(kBlackPen);
   if (colour == kBlackPen) return;
-  const bool alongX =
-      xa == xb || ((kind == model::kOpeningBracket || kind == model::kClosingBracket) && ya != yb);
+  const bool alongX = xa == xb || (model::IsBracket(kind) && ya != yb);
   const auto copy = [&](int o) {
     if (alongX) {
       DrawSegment(canvas, xa + o, ya, xb + o, yb);

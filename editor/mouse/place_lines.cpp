@@ -13,8 +13,6 @@ namespace editor {
 
 namespace {
 
-bool IsRejoinKind(int k) { return k == model::kRejoin || k == model::kDottedRejoin; }
-
 void Start(PlacementClick& run, int column, const model::CellHit& hit) {
   PlacementState& p = run.placement;
   p.startColumn = column;
@@ -241,7 +239,7 @@ void SolidSecondClick(PlacementClick& run) {
   for (int x = p.startColumn + 1; x < c && !blocked; ++x) {
     model::CellHit hit;
     if (run.Hit(x, sr, model::kSolidLine, hit) == 0) continue;
-    if (IsRejoinKind(hit.kind) && hit.part == 2 && x - 1 >= start) {
+    if (model::IsRejoin(hit.kind) && hit.part == 2 && x - 1 >= start) {
       meet(x);
     } else if (!model::IsHorizontalLine(hit.kind)) {
       blocked = true;
@@ -312,7 +310,7 @@ void RejoinSecondClick(PlacementClick& run, int k) {
   model::CellHit next;
   run.Hit(sc + 1, r, k, next);
   const bool lands = next.kind == model::kNoKind || model::IsHorizontalLine(next.kind) ||
-                     (IsRejoinKind(next.kind) && next.part == 2);
+                     (model::IsRejoin(next.kind) && next.part == 2);
   if (!lands) {
     run.RepaintAll();
     return;

@@ -18,6 +18,7 @@
 #include "model/actor_defaults.h"
 #include "model/chart.h"
 #include "model/grid_pos.h"
+#include "model/kind_roles.h"
 #include "model/kinds.h"
 #include "model/text_store.h"
 #include "model/undo_journal.h"
@@ -74,7 +75,7 @@ PlacementButtons AddPlacementGroup(QBoxLayout* layout, const platform::LangTable
   if (kind == model::kLabel || kind == model::kStopStart) {
     captions[0] = LangString(lang, kLangLeftInside);
     captions[1] = LangString(lang, kLangCentreInside);
-  } else if (kind == model::kAlternative || kind == model::kCorrection) {
+  } else if (model::IsBranchLine(kind)) {
     captions[0] = captions[1] = QStringLiteral("...");
   }
   auto* group = new QGroupBox(LangString(lang, kLangPlacement));
