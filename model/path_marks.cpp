@@ -5,20 +5,10 @@
 #include "model/chart.h"
 #include "model/kind_roles.h"
 #include "model/symbol_queries.h"
+#include "model/symbol_refs.h"
 
 namespace model {
 namespace {
-
-// The attribute byte of the element's record when it is in use, or null; const or not as the
-// chart is.
-template <class ChartRef>
-auto AttrOf(ChartRef& chart, ElementRef element) {
-  using Attr = decltype(&chart.Type1Table[0].attr);
-  return WithTable(chart, element.table, Attr{}, [&](auto& table) -> Attr {
-    auto* record = table.Find(element.slot);
-    return record ? &record->attr : nullptr;
-  });
-}
 
 // A bracket belongs to the rows of its span and to its own row.
 bool BracketOnRow(const Type3Symbol& bracket, int row) {
@@ -28,23 +18,23 @@ bool BracketOnRow(const Type3Symbol& bracket, int row) {
 }  // namespace
 
 bool IsElementInUse(const Chart& chart, ElementRef element) {
-  return AttrOf(chart, element) != nullptr;
+  return SymbolInUse(chart, element.table, element.slot);
 }
 
 int PathMarkOf(const Chart& chart, ElementRef element) {
-  const std::uint8_t* attr = AttrOf(chart, element);
+  const std::uint8_t* attr = AttrInUse(chart, element.table, element.slot);
   return attr ? MarkState(*attr) : -1;
 }
 
 int SetPathMark(Chart& chart, ElementRef element, int mark) {
-  std::uint8_t* attr = AttrOf(chart, element);
+  std::uint8_t* attr = AttrInUse(chart, element.table, element.slot);
   if (!attr) return 0;
   *attr = WithMark(*attr, mark);
   return 1;
 }
 
 int ToggleExclusion(Chart& chart, ElementRef element) {
-  std::uint8_t* attr = AttrOf(chart, element);
+  std::uint8_t* attr = AttrInUse(chart, element.table, element.slot);
   if (!attr) return 0;
   switch (MarkState(*attr)) {
     case kMarkPath:

@@ -20,6 +20,15 @@ auto RefFields(ChartT& chart, int table, int slot) {
   });
 }
 
+template <class ChartT>
+auto AttrField(ChartT& chart, int table, int slot) {
+  using Attr = decltype(&chart.Type1Table[0].attr);
+  return WithTable(chart, table, Attr{}, [slot](auto& records) -> Attr {
+    auto* record = records.Find(slot);
+    return record ? &record->attr : nullptr;
+  });
+}
+
 }  // namespace
 
 SymbolRefs SymbolRefsAt(Chart& chart, int table, int slot) {
@@ -47,6 +56,18 @@ int TextRefOfKind(const Chart& chart, int kind, int slot) {
 
 int NoteRefOfKind(const Chart& chart, int kind, int slot) {
   return NoteRefAt(chart, KindTableMap(kind), slot);
+}
+
+bool SymbolInUse(const Chart& chart, int table, int slot) {
+  return AttrField(chart, table, slot) != nullptr;
+}
+
+std::uint8_t* AttrInUse(Chart& chart, int table, int slot) {
+  return AttrField(chart, table, slot);
+}
+
+const std::uint8_t* AttrInUse(const Chart& chart, int table, int slot) {
+  return AttrField(chart, table, slot);
 }
 
 }  // namespace model

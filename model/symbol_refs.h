@@ -1,6 +1,6 @@
 #pragma once
-// Where a symbol's text and note references live: the textRef and noteRef fields of its
-// record in table 1, 2 or 3.
+// The fields every symbol record has, found by table (1, 2 or 3) and slot: where its text and
+// note references live, and its attribute byte.
 #include <cstdint>
 
 namespace model {
@@ -24,5 +24,11 @@ int TextRefAt(const Chart& chart, int table, int slot);
 int NoteRefAt(const Chart& chart, int table, int slot);
 int TextRefOfKind(const Chart& chart, int kind, int slot);
 int NoteRefOfKind(const Chart& chart, int kind, int slot);
+
+// Whether the slot of the table holds a record in use.
+bool SymbolInUse(const Chart& chart, int table, int slot);
+// The attribute byte of the record in use in the slot; null when there is none.
+std::uint8_t* AttrInUse(Chart& chart, int table, int slot);
+const std::uint8_t* AttrInUse(const Chart& chart, int table, int slot);
 
 }  // namespace model

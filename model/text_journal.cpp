@@ -17,13 +17,6 @@ void CopyWorkingLines(Chart& chart, int pos, int count) {
   std::copy_n(chart.text.workingLines.begin(), count, lines.begin() + pos);
 }
 
-bool SymbolInUse(const Chart& chart, int table, int slot) {
-  if (table == 1) return chart.Type1Table.InUse(slot);
-  if (table == 2) return chart.Type2Table.InUse(slot);
-  if (table == 3) return chart.Type3Table.InUse(slot);
-  return false;
-}
-
 }  // namespace
 
 int RecordTextBefore(Chart& chart, int kind, int slot) {

@@ -1,6 +1,7 @@
 // Undo and Redo: walking the journal and reversing or repeating each code.
 #include "model/bulk_replay.h"
 #include "model/chart.h"
+#include "model/symbol_refs.h"
 #include "model/undo_journal.h"
 #include "model/undo_steps.h"
 
@@ -31,15 +32,10 @@ bool IsSymbolRecord(const JournalEntry& e) {
 
 // "CS": the attribute of slot `slot` of table 1, 2 or 3.
 void SetAttr(Chart& chart, int table, int slot, int attr) {
-  auto set = [&](auto& records) {
-    if (auto* record = records.Find(slot)) {
-      record->attr = static_cast<std::uint8_t>(attr);
-      ++chart.ModifiedCount;
-    }
-  };
-  if (table == 1) set(chart.Type1Table);
-  if (table == 2) set(chart.Type2Table);
-  if (table == 3) set(chart.Type3Table);
+  if (std::uint8_t* record = AttrInUse(chart, table, slot)) {
+    *record = static_cast<std::uint8_t>(attr);
+    ++chart.ModifiedCount;
+  }
 }
 
 // "V3": a bracket gets its old rows back.
