@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
-          libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth)
+          libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth
+          wamerican)
 
 install_missing() {
   local missing=()
