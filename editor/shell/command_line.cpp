@@ -1,5 +1,7 @@
 #include "editor/shell/command_line.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -12,11 +14,16 @@
 #include "model/file_commit.h"
 #include "platform/message_catalog.h"
 #include "platform/program_dir.h"
+#include "platform/work_dir.h"
+#include "reports/spelling_listing.h"
+#include "reports/word_lists.h"
 
 namespace editor {
 namespace {
 
-// Short texts of the loader's and the saver's messages for when the catalogue is not there.
+constexpr int kMsgNoWordLists = 126;
+
+// Short texts of the command-line forms' messages for when the catalogue is not there.
 const std::map<int, std::string>& BuiltInTexts() {
   static const std::map<int, std::string> texts = {
       {1, "The chart's symbol section is damaged."},
@@ -28,6 +35,7 @@ const std::map<int, std::string>& BuiltInTexts() {
       {15, "This file is not a chart file."},
       {24, "The chart's text section cannot be read."},
       {25, "The chart's note section cannot be read."},
+      {kMsgNoWordLists, "The word lists scwords.lst and scindx.lst were not found."},
       {136, "The file is read-only and cannot be replaced: %s"},
       {137, "The chart file cannot be created; the chart was not saved."},
       {153, "Too many text records: the texts need %s, a chart file holds 32767. Not saved."},
@@ -117,7 +125,42 @@ int ConvertChart(const std::string& inPath, const std::string& outPath,
   return saved == 1 ? 0 : 1;
 }
 
+int SpellChart(const std::string& chartPath, const std::string& dataFolder,
+               const std::string& workDir, std::ostream& out, std::ostream& err) {
+  StreamMessages messages(err, CatalogIn(dataFolder));
+  model::Chart chart(messages);
+  if (model::LoadChart(chart, chartPath) != 1) {
+    if (messages.shown() == 0) err << "cannot read the chart file " << chartPath << '\n';
+    return 1;
+  }
+  reports::WordLists lists;
+  if (lists.Open(dataFolder, workDir) != 1) {
+    messages.ShowMessage(kMsgNoWordLists, 'W', platform::Buttons::Ok, {});
+    return 1;
+  }
+  for (const std::string& line : reports::SpellingListing(chart, lists)) out << line << '\n';
+  out.flush();
+  return out ? 0 : 1;
+}
+
 namespace {
+
+// WorkDir as the editor takes it from WST, without the editor's box: a WST that names no
+// usable folder is told on standard error.
+std::string CommandLineWorkDir() {
+  const char* wst = std::getenv("WST");
+  if (wst == nullptr) return platform::DefaultWorkDir();
+  std::error_code error;
+  if (std::filesystem::is_directory(wst, error)) return std::string(wst) + "/";
+  const std::string fallback = platform::DefaultWorkDir();
+  std::cerr << "WST names no folder (" << wst << "); " << fallback << " is used\n";
+  return fallback;
+}
+
+int RunSpell(std::span<const std::string> arguments) {
+  return SpellChart(arguments[0], platform::ProgramDir(), CommandLineWorkDir(), std::cout,
+                    std::cerr);
+}
 
 int RunDump(std::span<const std::string> arguments) {
   return DumpChart(arguments[0], platform::ProgramDir(), std::cout, std::cerr);
@@ -131,6 +174,7 @@ constexpr platform::CommandForm kForms[] = {
     {"", "[CHART]", "open the chart, or a new one, in the editor window"},
     {"--dump", "CHART", "write the chart as JSON to standard output", RunDump},
     {"--convert", "IN OUT", "save the chart IN as a version 6 chart at OUT", RunConvert},
+    {"--spell", "CHART", "list the unknown words of the chart's texts and notes", RunSpell},
 };
 
 }  // namespace

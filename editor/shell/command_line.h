@@ -25,4 +25,12 @@ int DumpChart(const std::string& chartPath, const std::string& dataFolder, std::
 int ConvertChart(const std::string& inPath, const std::string& outPath,
                  const std::string& dataFolder, std::ostream& err);
 
+// `druvan6 --spell CHART`: loads the chart and writes the unknown words of its on-screen texts
+// and notes to `out`, one a line with its cell and suggestions (reports::SpellingListing),
+// looked up in the word lists in `dataFolder` and the user's own words in `workDir` (both
+// ending in "/"). Nothing is changed or written. A chart that does not load, or missing word
+// lists (message 126), go to `err`. Returns the exit code: 0 when listed, 1 otherwise.
+int SpellChart(const std::string& chartPath, const std::string& dataFolder,
+               const std::string& workDir, std::ostream& out, std::ostream& err);
+
 }  // namespace editor
