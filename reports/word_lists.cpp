@@ -103,16 +103,11 @@ int WordLists::Open(const std::string& programDir, const std::string& workDir) {
   return 1;
 }
 
-bool WordLists::StartRun() {
-  bool written = true;
+void WordLists::StartRun() {
   for (const char* name : {kIgnoredWordsFileName, kReplaceAllFileName}) {
-    std::ofstream file(workDir_ + name, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      failedFile_ = workDir_ + name;
-      written = false;
-    }
+    std::ofstream(workDir_ + name, std::ios::binary | std::ios::trunc);
   }
-  return Append(kOwnWordsFileName, {}) && written;
+  Append(kOwnWordsFileName, {});
 }
 
 std::pair<std::size_t, std::size_t> WordLists::EntryLines(int entry) const {

@@ -33,9 +33,9 @@ class WordLists {
   int Open(const std::string& programDir, const std::string& workDir);
 
   // Makes the files of a run that the user can add to: the user's list is created when
-  // missing, the ignored words and the replace-all pairs are emptied. False when one of them
-  // cannot be written.
-  bool StartRun();
+  // missing, the ignored words and the replace-all pairs are emptied. One that cannot be
+  // written fails when the user adds to it.
+  void StartRun();
 
   // 1 when the word is known or not checked (shorter than 2 characters, or beginning with a
   // character up to '9'), 0 when unknown. A trailing "'s" is not looked up, and case does not

@@ -12,6 +12,7 @@
 #include "editor/shell/keys.h"
 #include "editor/shell/modes.h"
 #include "editor/shell/shut_down.h"
+#include "editor/text_tools/spell_check.h"
 #include "model/symbols.h"
 #include "render/splash.h"
 
@@ -52,6 +53,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   RegisterOpenCommands(commands_);
   RegisterSaveCommands(commands_);
   mouse_.RegisterCommands(commands_);
+  RegisterSpellCheck(commands_, *chartWidget_);
   mouse_.SetToolPress(kToolPointer,
                       [this](const std::optional<model::CellHit>& hit, const ClickCell&) {
                         if (hit) OpenPressedSymbolTexts(*this, textDialogs_, this, hit->kind, hit->slot);

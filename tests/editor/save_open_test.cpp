@@ -62,21 +62,6 @@ class SaveOpenTest : public testing_support::ShellFixture {
   model::Chart& chart() { return window_->chart(); }
   std::string Chart(const std::string& name) const { return (charts_ / name).string(); }
 
-  // Chooses the menu item of a command, as the user does.
-  void Menu(int command) {
-    for (QAction* title : window_->menuBar()->actions()) {
-      QMenu* menu = title->menu();
-      if (menu == nullptr) continue;
-      emit menu->aboutToShow();
-      for (QAction* item : menu->actions()) {
-        if (editor::ItemCommand(item) != command) continue;
-        item->trigger();
-        QApplication::processEvents();
-        return;
-      }
-    }
-    ADD_FAILURE() << "no menu item runs command " << command;
-  }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(window_->chartWidget().viewport(), key, modifiers);
   }

@@ -11,7 +11,11 @@
 #include <memory>
 #include <string>
 
+#include <QMenu>
+#include <QMenuBar>
+
 #include "editor/shell/main_window.h"
+#include "editor/shell/menu_bar.h"
 #include "tests/support/test_application.h"
 #include "tests/support/scripted_ui.h"
 #include "support/shipped_files.h"
@@ -87,6 +91,22 @@ class ShellFixture : public ::testing::Test {
       }
     }
     return folder;
+  }
+
+  // Chooses the menu item of a command, as the user does.
+  void Menu(int command) {
+    for (QAction* title : window_->menuBar()->actions()) {
+      QMenu* menu = title->menu();
+      if (menu == nullptr) continue;
+      emit menu->aboutToShow();
+      for (QAction* item : menu->actions()) {
+        if (editor::ItemCommand(item) != command) continue;
+        item->trigger();
+        QApplication::processEvents();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no menu item runs command " << command;
   }
 
   // Dismisses the splash screen the way a key does.

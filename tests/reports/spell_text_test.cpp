@@ -24,7 +24,7 @@ class SpellTextTest : public ::testing::Test {
     testing_support::WriteFixtureWordList(
         root_ / "bin", {"the", "box", "order", "receive", "check", "and", "file", "it", "home"});
     ASSERT_EQ(lists_.Open((root_ / "bin").string() + "/", (root_ / "work").string() + "/"), 1);
-    ASSERT_TRUE(lists_.StartRun());
+    lists_.StartRun();
   }
   void TearDown() override { fs::remove_all(root_); }
 

@@ -129,7 +129,7 @@ TEST_F(WordListsTest, TheUsersListIsReadInWholeLinesWithoutCaseOrLineEnds) {
 TEST_F(WordListsTest, AddedWordsPersistAndIgnoredWordsAndReplacementsLastOneRun) {
   {
     reports::WordLists lists = Open();
-    ASSERT_TRUE(lists.StartRun());
+    lists.StartRun();
     EXPECT_TRUE(lists.AddOwnWord("Kestrel's"));
     EXPECT_TRUE(lists.IgnoreAll("Plover"));
     EXPECT_TRUE(lists.AddReplaceAll("Recieve", "Receive"));
@@ -142,7 +142,7 @@ TEST_F(WordListsTest, AddedWordsPersistAndIgnoredWordsAndReplacementsLastOneRun)
   EXPECT_EQ(ReadAll(workDir_ / reports::kReplaceAllFileName), "recieve\nreceive\n");
 
   reports::WordLists next = Open();
-  ASSERT_TRUE(next.StartRun());
+  next.StartRun();
   EXPECT_EQ(Check(next, "Kestrel"), kWordKnown);
   EXPECT_EQ(Check(next, "KESTREL"), kWordKnown);
   EXPECT_EQ(Check(next, "Kestrel's"), kWordKnown);
@@ -154,7 +154,7 @@ TEST_F(WordListsTest, AddedWordsPersistAndIgnoredWordsAndReplacementsLastOneRun)
 
 TEST_F(WordListsTest, AReplaceAllPairOverwritesTheWordInItsCapitalisation) {
   reports::WordLists lists = Open();
-  ASSERT_TRUE(lists.StartRun());
+  lists.StartRun();
   lists.AddReplaceAll("hous", "house");
   lists.AddReplaceAll("hous", "home");  // the first pair for a word counts
   struct Case {
