@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "model/kinds.h"
-#include "model/list_walk.h"
 #include "model/note_string.h"
 #include "model/notes.h"
 #include "model/text_store.h"
@@ -48,18 +47,26 @@ class ChartCheck {
 
   const SpellRun& run() const { return run_; }
 
+  // Checks the texts of every symbol of the table in list order, until a cancel.
+  template <class Table>
+  void VisitTable(const Table& table, const SpellOptions& options) {
+    for (const auto [slot, symbol] : table) {
+      if (run_.cancelled) return;
+      VisitSymbol(slot, symbol, options);
+    }
+  }
+
+ private:
   template <class Record>
-  bool VisitSymbol(int slot, const Record& symbol, const SpellOptions& options) {
+  void VisitSymbol(int slot, const Record& symbol, const SpellOptions& options) {
     SpellPlace place = PlaceOf(slot, symbol);
     if (options.screenText && symbol.textRef >= 0) ScreenText(place, symbol.textRef);
     if (!run_.cancelled && options.noteText && symbol.noteRef >= 0) {
       place.part = SpellPart::NoteText;
       NoteText(place, symbol.noteRef);
     }
-    return !run_.cancelled;
   }
 
- private:
   CheckedText Check(const SpellPlace& place, const std::string& text, int room) {
     CheckedText checked = SpellCheckText(text, room, lists_, [&](const UnknownWord& word) {
       return session_.Ask(place, word);
@@ -139,12 +146,9 @@ CheckedPart ScreenLinePart(const model::TextRecord& line) {
 SpellRun RunSpellCheck(const model::Chart& chart, const WordLists& lists,
                        const SpellOptions& options, SpellSession& session) {
   ChartCheck check(chart, lists, session);
-  const auto visit = [&](int slot, const auto& symbol) {
-    return check.VisitSymbol(slot, symbol, options);
-  };
-  model::WalkForward(chart.Type1Table, visit);
-  if (!check.run().cancelled) model::WalkForward(chart.Type2Table, visit);
-  if (!check.run().cancelled) model::WalkForward(chart.Type3Table, visit);
+  check.VisitTable(chart.Type1Table, options);
+  check.VisitTable(chart.Type2Table, options);
+  check.VisitTable(chart.Type3Table, options);
   return check.run();
 }
 

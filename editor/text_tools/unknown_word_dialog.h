@@ -25,7 +25,7 @@ struct WordPromptPlace {
 };
 
 // SPDDlgProc. Replace and Replace All refuse a replacement equal to the word (message 31) or
-// longer than the text has room for (message 153) and stay open; the other buttons close it.
+// longer than the text has room for (message 156) and stay open; the other buttons close it.
 // Cancel, Escape and closing the window cancel the check.
 class UnknownWordDialog : public QDialog {
  public:
