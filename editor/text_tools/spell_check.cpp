@@ -1,5 +1,6 @@
 #include "editor/text_tools/spell_check.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -28,6 +29,7 @@ namespace {
 // The zoom of a spell check run: ten columns across, so that the words can be read.
 constexpr int kCheckColumns = 10;
 constexpr int kHighlightWidth = 2;
+constexpr int kPromptMargin = 40;  // pixels between the prompt and the window's corner
 
 // Where the user was: put back when the check ends.
 class KeptView {
@@ -70,6 +72,10 @@ class ChartSpellSession final : public reports::SpellSession {
         place.part == reports::SpellPart::NoteText ? kLangNotepadText : kLangOnScreenText,
         reports::SuggestWords(word.word, lists_)};
     UnknownWordDialog dialog(shell_, view_.window(), word, prompt);
+    PlaceBesideSymbol(dialog);
+    // The window's tool bar is drawn anew when the prompt takes the focus from it: the status
+    // goes back once the prompt is up.
+    QTimer::singleShot(0, &dialog, [this] { ShowStatus(); });
     dialog.exec();
     ShowStatus();
     switch (dialog.action()) {
@@ -126,6 +132,17 @@ class ChartSpellSession final : public reports::SpellSession {
       surface.SetBrush({platform::kWhite, true});
       surface.Rectangle({left, top, left + static_cast<int>(cell), top + static_cast<int>(cell)});
     });
+  }
+
+  // The prompt goes to the lower right of the window, away from the symbol's cell near the
+  // top left.
+  void PlaceBesideSymbol(QDialog& dialog) {
+    dialog.adjustSize();
+    const QWidget* window = view_.window();
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    const QPoint corner = window->mapToGlobal(QPoint(window->width(), window->height()));
+    dialog.move(std::max(origin.x(), corner.x() - dialog.width() - kPromptMargin),
+                std::max(origin.y(), corner.y() - dialog.height() - kPromptMargin));
   }
 
   void Written(bool written) {

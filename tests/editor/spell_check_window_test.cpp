@@ -119,6 +119,14 @@ TEST_F(SpellCheckWindowTest, EachUnknownWordIsShownAtItsSymbolAndReplacedBySugge
         const render::ViewState& view = window_->state().view;
         EXPECT_EQ(view.ViewOrigin, (render::GridCell{29, 19}));
         EXPECT_EQ(view.ColumnsAcross, 10);
+        // The prompt leaves the framed symbol and the lines of text below it in sight, and the
+        // status says what runs.
+        const int cell = static_cast<int>(view.cellSize);
+        const QRect symbolAndText(
+            window_->chartWidget().viewport()->mapToGlobal(QPoint(0, view.chartTop + cell)),
+            QSize(4 * cell, 3 * cell));
+        EXPECT_FALSE(d.frameGeometry().intersects(symbolAndText));
+        EXPECT_EQ(window_->chartWidget().statusField().text, "Checking spelling...");
         ReplaceBySuggestion(d, "receive");
       },
       [&](QDialog& d) {
