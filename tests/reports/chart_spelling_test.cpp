@@ -155,6 +155,37 @@ TEST_F(ChartSpellingTest, OnlyTheCaptionOfALinkLineIsCheckedAndItKeepsItsLink) {
   EXPECT_EQ(stored[2], chart().text.texts[chain[2]]);  // the link's target is not checked
 }
 
+TEST(ScreenLinePartTest, LinkCaptionsOfEveryLinkTypeAreCheckedAloneWithinTheLinksRoom) {
+  struct Case {
+    const char* line;
+    char type;
+    const char* before;
+    const char* text;
+    const char* after;
+    int room;
+  };
+  const Case cases[] = {
+      {"C[Goods in]", '&', "C[", "Goods in", "]", 36},  // a chart link
+      {"E[Run it]&", '&', "E[", "Run it", "]&", 35},
+      {"H[Help me]", '~', "H[", "Help me", "]", 36},
+      {"O[Open it]", 0, "O[", "Open it", "]", 36},
+      {"E[No close", '&', "E[", "No close", "", 37},
+      {"X[Not a link]", 0, "", "X[Not a link]", "", 40},
+      {"Plain line", 0, "", "Plain line", "", 40},
+      {"Linked without caption", '&', "", "Linked without caption", "", 39},
+  };
+  for (const Case& c : cases) {
+    model::TextRecord line;
+    line.setText(c.line);
+    line.lineType = c.type;
+    const reports::CheckedPart part = reports::ScreenLinePart(line);
+    EXPECT_EQ(part.before, c.before) << c.line;
+    EXPECT_EQ(part.text, c.text) << c.line;
+    EXPECT_EQ(part.after, c.after) << c.line;
+    EXPECT_EQ(part.room, c.room) << c.line;
+  }
+}
+
 TEST_F(ChartSpellingTest, ANotesFieldsBeforeItsActionTextAreNotCheckedAndStayAsTheyWere) {
   const int step = builder_.Symbol(model::kTransport, 5, 5);
   Note(1, step, "^50^2.5M^1.5H^Dokc 4^XXMove teh box");
