@@ -16,7 +16,7 @@ ChartExtent ComputeChartExtent(const Chart& chart) {
     row = std::max<int>(row, s.row);
   }
   for (auto [slot, s] : chart.Type2Table) {
-    column = std::max(column, s.column1 + 1);
+    column = std::max({column, s.column1 + 1, static_cast<int>(s.column2)});
     row = std::max<int>(row, IsHorizontalLine(s.kind) ? s.row1 : std::max(s.row1, s.row2));
   }
   for (auto [slot, s] : chart.Type3Table) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "model/byte_reader.h"
 #include "model/chart.h"
 #include "model/chart_file_layout.h"
+#include "model/file_bytes.h"
 #include "model/kind_roles.h"
 #include "model/kinds.h"
 #include "model/old_version_conversions.h"
@@ -310,22 +310,6 @@ std::string ChartPathForm(std::string path) {
   const std::size_t n = std::min<std::size_t>(path.size(), 200);
   std::replace(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(n), '^', '~');
   return path;
-}
-
-// Reads at most `limit` bytes of a regular file; false when there is none or it cannot be read.
-bool ReadFileBytes(const std::filesystem::path& path, std::size_t limit,
-                   std::vector<std::uint8_t>& bytes) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return false;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit)));
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (file.bad()) return false;
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
-  return true;
 }
 
 }  // namespace
