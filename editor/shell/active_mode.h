@@ -22,6 +22,7 @@
 
 #include "editor/shell/click_cell.h"
 #include "editor/shell/tool_id.h"
+#include "render/canvas.h"
 
 namespace editor {
 
@@ -42,6 +43,15 @@ class Mode {
   // Whether scrolling the view, resizing the window or losing the keyboard focus ends the
   // mode.
   virtual bool endsWhenViewChanges() const { return false; }
+  // A key press (a Qt key code), offered to the mode before the key does its usual work; true
+  // when the mode took it.
+  virtual bool Key(int key) { return false; }
+  // Whether the mode stays on while command `id` runs; false ends it before the command.
+  virtual bool keepsThroughCommand(int id) const { return true; }
+  // Draws what the mode shows over the chart; every repaint of the chart view asks for it.
+  virtual void DrawOverlay(render::Canvas& canvas) {}
+  // The mode has ended: by EndMode, by CancelModes or by another mode starting.
+  virtual void Ended() {}
 };
 
 // Where EditorState keeps the active mode.

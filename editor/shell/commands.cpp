@@ -147,6 +147,9 @@ int NotAvailableYet(Shell& shell, int id, int) {
 int ExecuteCommand(Shell& shell, int id, int param) {
   if (id > kLastCommand) return 0;
   shell.state().menuJustOpened = false;
+  if (const auto mode = shell.state().mode.get(); mode && !mode->keepsThroughCommand(id)) {
+    EndMode(shell);
+  }
   const CommandHandler* handler = shell.commands().Find(id);
   return handler != nullptr ? (*handler)(shell, id, param) : NotAvailableYet(shell, id, param);
 }

@@ -77,7 +77,7 @@ bool End(Shell& shell) {
   const model::ChartExtent extent = model::ComputeChartExtent(shell.chart());
   view.ViewOrigin.column = std::max(extent.lastColumn - view.ColumnsAcross + 1, 1);
   view.ViewOrigin.row =
-      std::max(extent.lastRow - static_cast<int>(0.7 * view.ColumnsAcross), 1);
+      std::max(static_cast<int>(extent.lastRow - 0.7 * view.ColumnsAcross), 1);
   render::UpdateScrollBars(view, shell.chart());
   shell.RepaintWindow();
   return true;
@@ -216,6 +216,7 @@ void Letter(Shell& shell, char letter) {
 
 bool PressKey(Shell& shell, int key, bool keypad) {
   if (key == Qt::Key_Period && keypad) return false;
+  if (const auto mode = shell.state().mode.get(); mode && mode->Key(key)) return true;
   const auto* entry = std::find_if(std::begin(kKeyTable), std::end(kKeyTable),
                                    [key](const KeyEntry& e) { return e.key == key; });
   return entry != std::end(kKeyTable) && entry->action(shell);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "editor/block/block_commands.h"
 #include "editor/files/open_commands.h"
 #include "editor/files/save_commands.h"
 #include "editor/shell/keys.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   RegisterShellCommands(commands_);
   RegisterOpenCommands(commands_);
   RegisterSaveCommands(commands_);
+  RegisterBlockCommands(commands_);
   mouse_.RegisterCommands(commands_);
   RegisterSpellCheck(commands_, *chartWidget_);
   mouse_.SetToolPress(kToolPointer,
@@ -100,15 +102,22 @@ bool MainWindow::ClampView() {
   return view.ColumnsAcross != before.ColumnsAcross || view.ViewOrigin != before.ViewOrigin;
 }
 
-void MainWindow::RepaintChartArea() {
+void MainWindow::PrepareRepaint() {
   ClampView();
   mouse_.ShowPendingPlacement();
+  // Block selection shows its marks blue and every other symbol black.
+  render::PaintOptions& options = chartWidget_->screenPaint().options;
+  options.blockInProgress = BlockSelectionOn(state_);
+  if (options.blockInProgress) options.showColours = false;
+}
+
+void MainWindow::RepaintChartArea() {
+  PrepareRepaint();
   chartWidget_->RepaintChartArea();
 }
 
 void MainWindow::RepaintWindow() {
-  ClampView();
-  mouse_.ShowPendingPlacement();
+  PrepareRepaint();
   chartWidget_->RepaintWindow();
 }
 
@@ -161,6 +170,7 @@ void MainWindow::DrawTitleBlock(render::Canvas&) {
 }
 
 void MainWindow::DrawOverlays(render::Canvas& canvas) {
+  if (const auto mode = state_.mode.get()) mode->DrawOverlay(canvas);
   if (!state_.splashShown) return;
   render::DrawSplash(canvas, font_, state_.view.clientWidth, state_.view.clientHeight);
   state_.startTicks = std::chrono::steady_clock::now();

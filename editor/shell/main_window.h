@@ -97,6 +97,9 @@ class MainWindow final : public QMainWindow,
   void EndPendingClicks();
   // Keeps the view inside the grid before it is drawn; true when it had to move.
   bool ClampView();
+  // What every repaint the shell asks for sets up first: the view kept inside the grid, the
+  // pending placement, the drawing of block marks.
+  void PrepareRepaint();
 
   platform::Ui& ui_;
   std::string dataFolder_;

@@ -3,12 +3,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <filesystem>
 
+#include "editor/block/block_commands.h"
 #include "editor/shell/command_ids.h"
 #include "editor/shell/menu_layout.h"
 #include "editor/shell/shell.h"
 #include "platform/codepage.h"
+#include "model/paste_buffer.h"
 #include "platform/lang_table.h"
 
 namespace editor {
@@ -106,13 +107,10 @@ void UpdateMenuStates(Shell& shell, MenuActions& actions) {
   const auto enable = [&actions](int command, bool on) {
     if (QAction* action = actions.Find(command)) action->setEnabled(on);
   };
-  // Cut and copy need a selected block, and there is no block selection yet.
-  enable(kCmdCutBlock, false);
-  enable(kCmdCopyBlock, false);
-  std::error_code error;
+  enable(kCmdCutBlock, BlockSelected(s));
+  enable(kCmdCopyBlock, BlockSelected(s));
   enable(kCmdUndo, shell.chart().journal.JournalCount > 0);
-  enable(kCmdPasteBlock,
-         std::filesystem::exists(std::filesystem::path(s.WorkDir) / "paste6.icn", error));
+  enable(kCmdPasteBlock, model::PasteBufferExists(s.WorkDir));
   enable(kCmdSummaryChart, !s.summaryShown);
   enable(kCmdLeaveSummaryChart, s.summaryShown);
 }

@@ -12,16 +12,20 @@ constexpr int kOutsideGridStatus = 96;
 
 void StartMode(Shell& shell, std::shared_ptr<Mode> mode) {
   EditorState& s = shell.state();
+  const std::shared_ptr<Mode> ended = s.mode.get();
   s.currentTool = mode->tool();
   s.mode.Set(std::move(mode));
   shell.ShowToolCursor();
+  if (ended) ended->Ended();
 }
 
 void EndMode(Shell& shell) {
   EditorState& s = shell.state();
+  const std::shared_ptr<Mode> ended = s.mode.get();
   s.mode.Clear();
   s.currentTool = s.lastSymbolTool;
   shell.ShowToolCursor();
+  if (ended) ended->Ended();
 }
 
 void CancelModes(Shell& shell) {
