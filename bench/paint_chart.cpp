@@ -1,8 +1,9 @@
 // Repaints of the chart view (background, grid dots, symbols and texts, labels, tool bar) into
-// a 1920 x 1080 image through QtSurface, on a chart whose three tables are filled to capacity
-// (testing_support::FullChart). Every record of the three tables carries three 30-character
-// lines; the *StepTextsOnly variants leave the lines and brackets without texts. Measured at the Normal zoom
-// (30 columns) over the chart's first corner, and at Show All.
+// a 1920 x 1080 image through QtSurface with the chart window's antialiasing, on a chart whose
+// three tables are filled to capacity (testing_support::FullChart). Every record of the three
+// tables carries three 30-character lines; the *StepTextsOnly variants leave the lines and
+// brackets without texts. Measured at the Normal zoom (30 columns) over the chart's first
+// corner, and at Show All.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -51,6 +52,7 @@ class PaintBench {
     view.ColumnsAcross = columns;
     QPainter painter(&image_);
     platform::QtSurface surface(painter, false, &image_);
+    surface.SetAntialiased(true);  // as the chart window draws
     render::Canvas canvas(surface, state_);
     render::PaintChartView(canvas, font, chart_, view, paint_);
   }

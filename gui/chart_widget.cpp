@@ -76,10 +76,19 @@ void ChartWidget::UpdateClientSize() {
   const QSize size = viewport()->size();
   view_.clientWidth = size.width();
   view_.clientHeight = size.height();
-  if (image_.size() != size) {
-    image_ = QImage(size, QImage::Format_RGB32);
+  if (!ImageFitsViewport()) {
+    const qreal ratio = viewport()->devicePixelRatioF();
+    image_ = QImage((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::white);
   }
+}
+
+// The backing image has a pixel for every device pixel of the viewport.
+bool ChartWidget::ImageFitsViewport() const {
+  const qreal ratio = viewport()->devicePixelRatioF();
+  return image_.devicePixelRatio() == ratio &&
+         image_.size() == (QSizeF(viewport()->size()) * ratio).toSize();
 }
 
 void ChartWidget::PaintImage(const QRect& area) {
@@ -89,6 +98,7 @@ void ChartWidget::PaintImage(const QRect& area) {
     QPainter painter(&image_);
     if (!area.isNull()) painter.setClipRect(area);
     platform::QtSurface surface(painter, false, &image_);
+    surface.SetAntialiased(true);
     render::Canvas canvas(surface, state_);
     paint_.invalid = area.isNull() ? platform::Rect{}
                                    : platform::Rect{area.left(), area.top(),
@@ -129,6 +139,7 @@ void ChartWidget::DrawOnView(const std::function<void(render::Canvas&)>& draw) {
   {
     QPainter painter(&image_);
     platform::QtSurface surface(painter, false, &image_);
+    surface.SetAntialiased(true);
     render::Canvas canvas(surface, state_);
     draw(canvas);
   }
@@ -235,9 +246,11 @@ void ChartWidget::OnThumbReleased(char axis) {
 }
 
 void ChartWidget::paintEvent(QPaintEvent* event) {
-  if (image_.size() != viewport()->size()) PaintImage(QRect());
+  if (!ImageFitsViewport()) PaintImage(QRect());
+  const QRectF area(event->rect());
+  const qreal ratio = image_.devicePixelRatio();
   QPainter painter(viewport());
-  painter.drawImage(event->rect(), image_, event->rect());
+  painter.drawImage(area, image_, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 void ChartWidget::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 // The chart view window: the tool bar band, the chart and both scroll bars. Everything is
 // drawn into a backing image, so that drawing outside a paint event (button states, status
 // texts, exclusive-or previews) works as on a window; a paint event only shows the image.
+// The image has the screen's pixel density, and shapes on it are antialiased.
 // Mouse presses are turned into tool bar presses and grid cells for a handler.
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -91,6 +92,7 @@ class ChartWidget : public QAbstractScrollArea {
   // Scrolls like the scroll bars do and repaints the chart area when the view moved.
   bool ScrollView(int columns, int rows);
 
+  // The backing image, in the viewport's device pixels.
   const QImage& image() const { return image_; }
 
  signals:
@@ -109,6 +111,7 @@ class ChartWidget : public QAbstractScrollArea {
   void Repaint(const QRect& area);
   void PaintImage(const QRect& area);
   void UpdateClientSize();
+  bool ImageFitsViewport() const;
   void MoveThumbs();
   void OnScrollAction(char axis, int action);
   void OnThumbReleased(char axis);

@@ -102,6 +102,10 @@ class Surface {
   // While on, every stroke inverts what is under it, so drawing it twice removes it.
   virtual void SetXorMode(bool on) = 0;
 
+  // Whether the curves and slanted strokes drawn from now on may be smoothed (antialiased) by a
+  // surface that smooths at all; on until turned off. Texts of the vector font turn it off.
+  virtual void SetSmoothing(bool on) {}
+
   // Copies a box of this surface to another place on it (scrolling, saved backgrounds).
   virtual void CopyArea(const Rect& source, int destX, int destY) = 0;
 

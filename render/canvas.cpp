@@ -8,6 +8,7 @@ Canvas::Canvas(platform::Surface& surface, RenderState& state, platform::Brush b
     : surface_(surface), state_(state), brush_(brush) {
   surface_.SetPen(surfacePen_);
   surface_.SetBrush(brush_);
+  surface_.SetSmoothing(surfaceSmoothing_);
 }
 
 Canvas::~Canvas() { Flush(); }
@@ -18,13 +19,14 @@ void Canvas::SetBrush(const platform::Brush& brush) {
 }
 
 void Canvas::SelectBatch() {
-  const auto batch = std::find_if(batches_.begin(), batches_.end(),
-                                  [this](const Batch& b) { return b.pen == pen_; });
+  const auto batch = std::find_if(batches_.begin(), batches_.end(), [this](const Batch& b) {
+    return b.pen == pen_ && b.smoothing == smoothing_;
+  });
   if (batch != batches_.end()) {
     batch_ = &*batch;
     return;
   }
-  batches_.push_back(Batch{pen_, {}, {}, 0});
+  batches_.push_back(Batch{pen_, smoothing_, {}, {}, 0});
   batch_ = &batches_.back();
 }
 
@@ -47,20 +49,25 @@ platform::LineF* Canvas::BeginSegments(std::size_t count, bool back) {
 
 platform::Surface& Canvas::surface() {
   Flush();
-  if (surfacePen_ != pen_) {
-    surfacePen_ = pen_;
-    surface_.SetPen(pen_);
-  }
+  SelectOnSurface(pen_, smoothing_);
   return surface_;
+}
+
+void Canvas::SelectOnSurface(const platform::Pen& pen, bool smoothing) {
+  if (surfacePen_ != pen) {
+    surfacePen_ = pen;
+    surface_.SetPen(pen);
+  }
+  if (surfaceSmoothing_ != smoothing) {
+    surfaceSmoothing_ = smoothing;
+    surface_.SetSmoothing(smoothing);
+  }
 }
 
 void Canvas::Flush() {
   for (Batch& batch : batches_) {
     if (batch.used == 0) continue;
-    if (surfacePen_ != batch.pen) {
-      surfacePen_ = batch.pen;
-      surface_.SetPen(batch.pen);
-    }
+    SelectOnSurface(batch.pen, batch.smoothing);
     surface_.DrawSegmentsAndBack(
         std::span<const platform::LineF>(batch.lines.data(), batch.used),
         std::span<const std::uint8_t>(batch.back.data(), batch.used));

@@ -1,8 +1,8 @@
 #pragma once
 // What text and shape drawing draws on: a surface, the program's RenderState, and the strokes
-// waiting to be drawn. Strokes are collected per pen and drawn with one batched call per pen
-// when something else is drawn, when asked, when a batch has grown long, or when the canvas
-// ends; so fills, arcs and texts still lie over the strokes drawn before them.
+// waiting to be drawn. Strokes are collected per pen (and smoothing) and drawn with one
+// batched call per pen when something else is drawn, when asked, when a batch has grown long,
+// or when the canvas ends; so fills, arcs and texts still lie over the strokes drawn before them.
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +34,14 @@ class Canvas {
   // Fill of the following ellipses, polygons and rectangles.
   void SetBrush(const platform::Brush& brush);
   const platform::Brush& brush() const { return brush_; }
+  // Whether the following strokes and shapes may be smoothed by the surface: shapes are,
+  // texts of the vector font are not (see platform::Surface::SetSmoothing). On at the start.
+  void SetSmoothing(bool on) {
+    if (on == smoothing_) return;
+    smoothing_ = on;
+    batch_ = nullptr;
+  }
+  bool smoothing() const { return smoothing_; }
 
   // A segment between device points with the current pen. A segment of zero length draws
   // nothing and is dropped.
@@ -66,8 +74,10 @@ class Canvas {
   void Flush();
 
  private:
-  // Makes the batch of the current pen the one added to.
+  // Makes the batch of the current pen and smoothing the one added to.
   void SelectBatch();
+  // Puts a pen and smoothing in force on the surface where they are not.
+  void SelectOnSurface(const platform::Pen& pen, bool smoothing);
 
   // Writes the segment and whether it is drawn back after the batch's last and counts it
   // unless it has zero length: the many strokes of small texts that truncate to a point would
@@ -97,6 +107,7 @@ class Canvas {
 
   struct Batch {
     platform::Pen pen;
+    bool smoothing = true;
     std::vector<platform::LineF> lines;  // room for segments; the first `used` are pending
     std::vector<std::uint8_t> back;      // of each segment: drawn back as well
     std::size_t used = 0;
@@ -108,9 +119,12 @@ class Canvas {
   RenderState& state_;
   platform::Pen pen_ = kBlackPen;
   platform::Pen surfacePen_ = kBlackPen;
+  bool smoothing_ = true;
+  bool surfaceSmoothing_ = true;
   platform::Brush brush_;
-  std::vector<Batch> batches_;  // one per pen, kept between flushes for their storage
-  Batch* batch_ = nullptr;      // the current pen's batch, once selected
+  // One per pen and smoothing, kept between flushes for their storage.
+  std::vector<Batch> batches_;
+  Batch* batch_ = nullptr;  // the batch of the current pen and smoothing, once selected
   GlyphCache glyphs_;
 };
 

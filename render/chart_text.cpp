@@ -391,7 +391,11 @@ void DrawChartText(Canvas& canvas, const VectorFont& font, std::string_view text
     if (bold) canvas.SetPen(kBlackPen);
     return;
   }
+  // Glyph strokes stay on whole pixels: texts a few pixels high read better unsmoothed.
+  const bool smoothing = canvas.smoothing();
+  canvas.SetSmoothing(false);
   DrawVectorText(canvas, font, work, x, y, style, pitch, IsLinkType(type), bold);
+  canvas.SetSmoothing(smoothing);
 }
 
 }  // namespace render

@@ -93,7 +93,7 @@ void Segment(int x0, int y0, int x1, int y1, bool withEnd, const PixelBox& box,
 }
 
 // Segment for one that lies inside the box with both its end points: no step needs clipping.
-void SegmentInside(int x0, int y0, int x1, int y1, bool withEnd, std::uint32_t pixel,
+[[gnu::always_inline]] inline void SegmentInside(int x0, int y0, int x1, int y1, bool withEnd, std::uint32_t pixel,
                    std::uint32_t* bits, qsizetype stride) {
   const int dx = x1 - x0, dy = y1 - y0;
   const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
@@ -120,13 +120,53 @@ void SegmentInside(int x0, int y0, int x1, int y1, bool withEnd, std::uint32_t p
   }
 }
 
+// `pixel` laid over *at with coverage a of 256, channel by channel.
+void Blend(std::uint32_t* at, std::uint32_t pixel, std::uint32_t a) {
+  const std::uint32_t d = *at;
+  const std::uint32_t rb = ((pixel & 0xFF00FFu) * a + (d & 0xFF00FFu) * (256 - a)) >> 8;
+  const std::uint32_t g = ((pixel & 0x00FF00u) * a + (d & 0x00FF00u) * (256 - a)) >> 8;
+  *at = 0xFF000000u | (rb & 0xFF00FFu) | (g & 0x00FF00u);
+}
+
+// A slanted segment antialiased: at each step along the longer axis the exact line through
+// the pixel centres runs between two pixels across it, which share the step's ink by their
+// distance from it. The first step lies wholly on the first pixel.
+void SmoothSegment(int x0, int y0, int x1, int y1, bool withEnd, const PixelBox& box,
+                   std::uint32_t pixel, std::uint32_t* bits, qsizetype stride) {
+  const int dx = x1 - x0, dy = y1 - y0;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  const int major = std::abs(xMajor ? dx : dy);
+  if (major == 0) return;
+  const int sa = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  // The position across, in 1/65536 of a pixel, advanced per step.
+  const std::int64_t step = (static_cast<std::int64_t>(xMajor ? dy : dx) << 16) / major;
+  std::int64_t across = static_cast<std::int64_t>(xMajor ? y0 : x0) << 16;
+  const int count = withEnd ? major + 1 : major;
+  const auto put = [&](int x, int y, std::uint32_t a) {
+    if (a == 0 || x < box.left || x >= box.right || y < box.top || y >= box.bottom) return;
+    Blend(bits + y * stride + x, pixel, a);
+  };
+  int along = xMajor ? x0 : y0;
+  for (int i = 0; i < count; ++i, along += sa, across += step) {
+    const int near = static_cast<int>(across >> 16);
+    const std::uint32_t far = static_cast<std::uint32_t>((across & 0xFFFF) >> 8);
+    if (xMajor) {
+      put(along, near, 256 - far);
+      put(along, near + 1, far);
+    } else {
+      put(near, along, 256 - far);
+      put(near + 1, along, far);
+    }
+  }
+}
+
 // Half of a step of at most two pixels, rounded away from zero: the middle pixel's offset.
 int HalfStep(int d) { return (d + (d > 0) - (d < 0)) / 2; }
 
 // SegmentInside for a segment at most two pixels long on either axis and not a point: the
 // first pixel, the middle one of a two-pixel step (one pixel for a single step) and the last
 // one with the end, written without a loop. Text at small scales is mostly such strokes.
-void TinySegmentInside(int x0, int y0, int dx, int dy, bool withEnd, std::uint32_t pixel,
+[[gnu::always_inline]] inline void TinySegmentInside(int x0, int y0, int dx, int dy, bool withEnd, std::uint32_t pixel,
                        std::uint32_t* bits, qsizetype stride) {
   const qsizetype start = y0 * stride + x0;
   const bool twoSteps = dx == 2 || dx == -2 || dy == 2 || dy == -2;
@@ -189,10 +229,47 @@ bool ToPixels(std::span<const LineF> segments, std::vector<PixelLine>& out) {
 }
 #endif
 
+// One segment on exact pixels, the quickest way its place allows. `there` draws it there and
+// back: a stroke drawn so covers the same pixels as one that keeps its end point.
+// Always inlined: the loop over the strokes of texts must not pay a call per stroke.
+[[gnu::always_inline]] inline void ExactSegment(int x0, int y0, int x1, int y1, bool there, const PixelBox& box,
+                         std::uint32_t pixel, std::uint32_t* bits, qsizetype stride) {
+  const int left = std::min(x0, x1), right = std::max(x0, x1);
+  const int top = std::min(y0, y1), bottom = std::max(y0, y1);
+  if (right < box.left || left >= box.right || bottom < box.top || top >= box.bottom) return;
+  if (left >= box.left && right < box.right && top >= box.top && bottom < box.bottom) {
+    const int dx = x1 - x0, dy = y1 - y0;
+    if (right - left <= 2 && bottom - top <= 2 && (dx | dy) != 0) {
+      TinySegmentInside(x0, y0, dx, dy, there, pixel, bits, stride);
+      return;
+    }
+    SegmentInside(x0, y0, x1, y1, there, pixel, bits, stride);
+  } else {
+    Segment(x0, y0, x1, y1, there, box, pixel, bits, stride);
+  }
+}
+
+// Smoothed segments: the slanted ones antialiased, the others exact. Only shapes are drawn so;
+// they are few beside the strokes of texts, which take the plain loop.
+void DrawSmoothLines(std::span<const PixelLine> lines, std::span<const std::uint8_t> back, int ox,
+                     int oy, const PixelBox& box, std::uint32_t pixel, std::uint32_t* bits,
+                     qsizetype stride) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const PixelLine& s = lines[i];
+    const bool there = !back.empty() && back[i];
+    const int x0 = s.x0 + ox, y0 = s.y0 + oy, x1 = s.x1 + ox, y1 = s.y1 + oy;
+    if (x0 != x1 && y0 != y1) {
+      SmoothSegment(x0, y0, x1, y1, there, box, pixel, bits, stride);
+    } else {
+      ExactSegment(x0, y0, x1, y1, there, box, pixel, bits, stride);
+    }
+  }
+}
+
 }  // namespace
 
 bool RasterSegments(QPainter& painter, QImage& image, std::span<const LineF> segments,
-                    Rgb colour, std::span<const std::uint8_t> back) {
+                    Rgb colour, std::span<const std::uint8_t> back, bool smooth) {
   if (!DirectPathApplies(painter, image)) return false;
   const QTransform& transform = painter.deviceTransform();
   if (transform.type() > QTransform::TxTranslate || !IsWhole(transform.dx()) ||
@@ -210,24 +287,14 @@ bool RasterSegments(QPainter& painter, QImage& image, std::span<const LineF> seg
   auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
   const qsizetype stride = image.bytesPerLine() / 4;
   const int ox = static_cast<int>(offset.x()), oy = static_cast<int>(offset.y());
+  if (smooth) {
+    DrawSmoothLines(lines, back, ox, oy, box, pixel, bits, stride);
+    return true;
+  }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const PixelLine& s = lines[i];
-    // A stroke drawn there and back covers the same pixels as one that keeps its end point.
-    const bool there = !back.empty() && back[i];
-    const int x0 = s.x0 + ox, y0 = s.y0 + oy, x1 = s.x1 + ox, y1 = s.y1 + oy;
-    const int left = std::min(x0, x1), right = std::max(x0, x1);
-    const int top = std::min(y0, y1), bottom = std::max(y0, y1);
-    if (right < box.left || left >= box.right || bottom < box.top || top >= box.bottom) continue;
-    if (left >= box.left && right < box.right && top >= box.top && bottom < box.bottom) {
-      const int dx = x1 - x0, dy = y1 - y0;
-      if (right - left <= 2 && bottom - top <= 2 && (dx | dy) != 0) {
-        TinySegmentInside(x0, y0, dx, dy, there, pixel, bits, stride);
-        continue;
-      }
-      SegmentInside(x0, y0, x1, y1, there, pixel, bits, stride);
-    } else {
-      Segment(x0, y0, x1, y1, there, box, pixel, bits, stride);
-    }
+    ExactSegment(s.x0 + ox, s.y0 + oy, s.x1 + ox, s.y1 + oy, !back.empty() && back[i], box, pixel,
+                 bits, stride);
   }
   return true;
 }

@@ -2,6 +2,8 @@
 // One-pixel solid segments written straight into an image's pixels: the chart's strokes are
 // many and short, and QPainter's per-line cost dominates them. Pixels follow the rule of a
 // flat-capped cosmetic pen: from the first end point up to, not including, the last one.
+// Smoothed, a slanted segment covers the same steps along its longer axis, each shared by the
+// two pixels across it that the exact line passes between (antialiased).
 #include <QPainter>
 #include <cstdint>
 #include <span>
@@ -17,8 +19,9 @@ namespace platform {
 // drawing without antialiasing or opacity, at most an integer translation, no clip or one
 // rectangle, and end points at whole pixels. False, drawing nothing, otherwise.
 // `back`, when not empty, holds one entry per segment: a non-zero one draws the segment there
-// and back, which covers its pixels with the last one included.
+// and back, which covers its pixels with the last one included. With `smooth`, slanted
+// segments are antialiased; those along an axis stay exact.
 bool RasterSegments(QPainter& painter, QImage& image, std::span<const LineF> segments,
-                    Rgb colour, std::span<const std::uint8_t> back = {});
+                    Rgb colour, std::span<const std::uint8_t> back = {}, bool smooth = false);
 
 }  // namespace platform

@@ -137,7 +137,7 @@ TEST_F(RunningEditorMouseTest, RepaintsKeepThePendingStartMarkUntilItIsAbandoned
   ClickCell(window, Qt::LeftButton, 10, 8);
   const platform::PointF centre = editor::CellCentre(window.state().view, 10, 8);
   // Inside the dot, below its centre, where neither the grid dot nor the stub lies.
-  const QPoint dot(static_cast<int>(centre.x), static_cast<int>(centre.y) + 2);
+  const QPoint dot(static_cast<int>(centre.x), static_cast<int>(centre.y) + 1);
 
   window.RepaintChartArea();
   EXPECT_EQ(window.chartWidget().image().pixelColor(dot), QColor(Qt::black));

@@ -86,6 +86,39 @@ TEST_F(ChartWidgetTest, PaintsTheViewSizedToTheClientArea) {
   EXPECT_DOUBLE_EQ(view_.cellSize, viewport()->width() / 30.0);
 }
 
+// The view draws at the screen's pixel density (QT_SCALE_FACTOR sets it for a second run of
+// this test) and smooths its curves: a one-unit line is as many pixels thick as a unit has, and
+// a Handle's circle has grey edges.
+TEST_F(ChartWidgetTest, DrawsAtThePixelDensityOfTheScreenWithSmoothedCurves) {
+  const qreal ratio = viewport()->devicePixelRatioF();
+  if (const char* scale = std::getenv("QT_SCALE_FACTOR")) EXPECT_EQ(ratio, std::atof(scale));
+  builder_.Symbol(model::kHandle, 12, 8);
+  builder_.Line(model::kSolidLine, 12, 10, 16, 10);
+  widget_.RepaintWindow();
+  const QImage& image = widget_.image();
+  EXPECT_EQ(image.devicePixelRatio(), ratio);
+  EXPECT_EQ(image.size(), viewport()->size() * ratio);
+
+  const auto device = [ratio](double units) { return static_cast<int>(units * ratio); };
+  const QPoint line = CentreOf(14, 10);
+  int thickness = 0;
+  for (int y = device(line.y() - 3); y < device(line.y() + 3); ++y) {
+    thickness += image.pixel(device(line.x()), y) == qRgb(0, 0, 0);
+  }
+  EXPECT_EQ(thickness, device(1));
+
+  const QPoint handle = CentreOf(12, 8);
+  const int reach = static_cast<int>(view_.cellSize / 2);
+  int grey = 0;
+  for (int y = device(handle.y() - reach); y < device(handle.y() + reach); ++y) {
+    for (int x = device(handle.x() - reach); x < device(handle.x() + reach); ++x) {
+      const QRgb p = image.pixel(x, y);
+      grey += p != qRgb(0, 0, 0) && p != qRgb(255, 255, 255);
+    }
+  }
+  EXPECT_GT(grey, 0);
+}
+
 TEST_F(ChartWidgetTest, PressesReachTheHandlerAsCellsWithTheirOffsets) {
   view_.ViewOrigin = {11, 21};
   widget_.RepaintWindow();
