@@ -93,8 +93,9 @@ void Segment(int x0, int y0, int x1, int y1, bool withEnd, const PixelBox& box,
 }
 
 // Segment for one that lies inside the box with both its end points: no step needs clipping.
-[[gnu::always_inline]] inline void SegmentInside(int x0, int y0, int x1, int y1, bool withEnd, std::uint32_t pixel,
-                   std::uint32_t* bits, qsizetype stride) {
+[[gnu::always_inline]] inline void SegmentInside(int x0, int y0, int x1, int y1, bool withEnd,
+                                                  std::uint32_t pixel, std::uint32_t* bits,
+                                                  qsizetype stride) {
   const int dx = x1 - x0, dy = y1 - y0;
   const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
   const bool xMajor = adx >= ady;
@@ -166,8 +167,9 @@ int HalfStep(int d) { return (d + (d > 0) - (d < 0)) / 2; }
 // SegmentInside for a segment at most two pixels long on either axis and not a point: the
 // first pixel, the middle one of a two-pixel step (one pixel for a single step) and the last
 // one with the end, written without a loop. Text at small scales is mostly such strokes.
-[[gnu::always_inline]] inline void TinySegmentInside(int x0, int y0, int dx, int dy, bool withEnd, std::uint32_t pixel,
-                       std::uint32_t* bits, qsizetype stride) {
+[[gnu::always_inline]] inline void TinySegmentInside(int x0, int y0, int dx, int dy, bool withEnd,
+                                                      std::uint32_t pixel, std::uint32_t* bits,
+                                                      qsizetype stride) {
   const qsizetype start = y0 * stride + x0;
   const bool twoSteps = dx == 2 || dx == -2 || dy == 2 || dy == -2;
   const qsizetype middle = twoSteps ? start + HalfStep(dy) * stride + HalfStep(dx) : start;
@@ -232,8 +234,9 @@ bool ToPixels(std::span<const LineF> segments, std::vector<PixelLine>& out) {
 // One segment on exact pixels, the quickest way its place allows. `there` draws it there and
 // back: a stroke drawn so covers the same pixels as one that keeps its end point.
 // Always inlined: the loop over the strokes of texts must not pay a call per stroke.
-[[gnu::always_inline]] inline void ExactSegment(int x0, int y0, int x1, int y1, bool there, const PixelBox& box,
-                         std::uint32_t pixel, std::uint32_t* bits, qsizetype stride) {
+[[gnu::always_inline]] inline void ExactSegment(int x0, int y0, int x1, int y1, bool there,
+                                                 const PixelBox& box, std::uint32_t pixel,
+                                                 std::uint32_t* bits, qsizetype stride) {
   const int left = std::min(x0, x1), right = std::max(x0, x1);
   const int top = std::min(y0, y1), bottom = std::max(y0, y1);
   if (right < box.left || left >= box.right || bottom < box.top || top >= box.bottom) return;
