@@ -169,6 +169,20 @@ void ChartWidget::ReleaseToolButton(int button) {
   DrawOnView([&](render::Canvas& canvas) { render::ReleaseToolButton(canvas, toolBar_, button); });
 }
 
+void ChartWidget::ShowCurrentToolButton(int button) {
+  if (kind_ != ChartViewKind::Editor) return;
+  bool drawn = false;
+  DrawOnView([&](render::Canvas& canvas) {
+    render::ShowCurrentToolButton(canvas, toolBar_, button);
+    drawn = true;
+  });
+  if (!drawn) toolBar_.current = button;  // the view has no pixels yet: its first paint shows it
+}
+
+void ChartWidget::ReleaseToolButtons() {
+  DrawOnView([&](render::Canvas& canvas) { render::ReleaseToolButtons(canvas, toolBar_); });
+}
+
 int ChartWidget::ToolBarPress(int x, int y) {
   int value = 0;
   DrawOnView([&](render::Canvas& canvas) { value = render::ToolBarPress(canvas, toolBar_, x, y); });

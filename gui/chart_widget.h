@@ -78,6 +78,9 @@ class ChartWidget : public QAbstractScrollArea {
   void PressToolButton(int button);
   void RaiseToolButton(int button);
   void ReleaseToolButton(int button);
+  // render::ShowCurrentToolButton and render::ReleaseToolButtons on the view.
+  void ShowCurrentToolButton(int button);
+  void ReleaseToolButtons();
   // render::ToolBarPress and render::ToolBarRelease on the view.
   int ToolBarPress(int x, int y);
   int ToolBarRelease(int x, int y, int& button);

@@ -1,5 +1,7 @@
 #include "render/tool_bar.h"
 
+#include <algorithm>
+
 #include "render/pens.h"
 #include "render/strokes.h"
 #include "render/tool_pictures.h"
@@ -51,6 +53,11 @@ void DrawRightStrip(Canvas& canvas, int button, bool clear) {
 
 int ButtonTool(int button) { return IsButton(button) ? kButtonTools[button] : -1; }
 
+int ToolButton(int tool) {
+  const auto found = std::find(kButtonTools.begin(), kButtonTools.end(), tool);
+  return found == kButtonTools.end() ? -1 : static_cast<int>(found - kButtonTools.begin());
+}
+
 void DrawToolBar(Canvas& canvas, ToolBar& bar, StatusField& status, int clientWidth) {
   canvas.SetPen(kWhitePen);
   const platform::Brush fill = canvas.brush();
@@ -65,9 +72,23 @@ void DrawToolBar(Canvas& canvas, ToolBar& bar, StatusField& status, int clientWi
   canvas.SetPen(kLightGreyPen);
   DrawSegment(canvas, 0, 25, kToolButtons * kToolButtonPitch, 25);
   bar.pressed.fill(false);
+  if (IsButton(bar.current)) PressToolButton(canvas, bar, bar.current);
   ClearStatus(canvas, status, clientWidth);
   canvas.SetPen(kBlackPen);
   canvas.Flush();
+}
+
+void ShowCurrentToolButton(Canvas& canvas, ToolBar& bar, int button) {
+  const int before = bar.current;
+  bar.current = IsButton(button) ? button : -1;
+  if (IsButton(before) && before != bar.current) ReleaseToolButton(canvas, bar, before);
+  if (IsButton(bar.current)) PressToolButton(canvas, bar, bar.current);
+}
+
+void ReleaseToolButtons(Canvas& canvas, ToolBar& bar) {
+  for (int i = 0; i < kToolButtons; ++i) {
+    if (bar.pressed[i] && i != bar.current) ReleaseToolButton(canvas, bar, i);
+  }
 }
 
 void PressToolButton(Canvas& canvas, ToolBar& bar, int button) {
@@ -120,9 +141,7 @@ int ToolBarRelease(Canvas& canvas, ToolBar& bar, int x, int y, int& button) {
   const int b = x / kToolButtonPitch;
   if (b > kToolButtons) return 0;
   button = b + 1;
-  for (int i = 0; i < kToolButtons; ++i) {
-    if (bar.pressed[i]) ReleaseToolButton(canvas, bar, i);
-  }
+  ReleaseToolButtons(canvas, bar);
   if (!IsButton(b)) return -1;
   bar.pressed[b] = true;
   if (b >= 25) return b;

@@ -16,6 +16,7 @@
 #include "editor/text_tools/spell_check.h"
 #include "model/symbols.h"
 #include "render/splash.h"
+#include "render/tool_bar.h"
 
 namespace editor {
 namespace {
@@ -127,6 +128,7 @@ void MainWindow::ShowStatus(const std::string& text) { chartWidget_->ShowStatus(
 
 void MainWindow::ShowToolCursor() {
   chartWidget_->viewport()->setCursor(cursors_.For(state_.currentTool));
+  chartWidget_->ShowCurrentToolButton(render::ToolButton(state_.currentTool));
 }
 
 void MainWindow::SetCaption(const std::string& caption) {

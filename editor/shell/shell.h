@@ -35,7 +35,7 @@ class Shell {
   virtual void RedrawToolBar() = 0;
   // The status field in the tool bar band; text in Windows-1252. Empty clears it.
   virtual void ShowStatus(const std::string& text) = 0;
-  // Shows the cursor of state().currentTool.
+  // Shows state().currentTool: its cursor, and its tool bar button pressed.
   virtual void ShowToolCursor() = 0;
   virtual void SetCaption(const std::string& caption) = 0;
   // Moves the check mark of the view menu to a zoom command.

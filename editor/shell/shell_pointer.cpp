@@ -85,9 +85,7 @@ void ShellPointer::TrackHover(int x, int y) {
     }
     case HoverEffect::ClearAndRelease:
       if (!widget_.statusField().text.empty()) shell_.ShowStatus({});
-      for (int b = 0; b < render::kToolButtons; ++b) {
-        if (widget_.toolBar().pressed[static_cast<std::size_t>(b)]) widget_.ReleaseToolButton(b);
-      }
+      widget_.ReleaseToolButtons();
       break;
   }
 }

@@ -19,13 +19,6 @@ constexpr int kCursorSize = 32;
 constexpr int kHotSpot = 5;
 constexpr int kPictureLeft = 11;
 
-int ButtonOf(int tool) {
-  for (int b = 0; b < render::kToolButtons; ++b) {
-    if (render::ButtonTool(b) == tool) return b;
-  }
-  return -1;
-}
-
 // The system shape of a mode tool.
 Qt::CursorShape ModeShape(int tool) {
   switch (tool) {
@@ -80,7 +73,7 @@ QCursor PictureCursor(int button, render::RenderState& state) {
 void ToolCursors::Load(render::RenderState& state) {
   cursors_.clear();
   for (int tool = 0; tool < kToolCount; ++tool) {
-    const int button = ButtonOf(tool);
+    const int button = render::ToolButton(tool);
     cursors_.push_back(button >= 0 ? PictureCursor(button, state) : QCursor(ModeShape(tool)));
   }
 }

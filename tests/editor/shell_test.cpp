@@ -13,6 +13,7 @@
 #include "editor/shell/menu_layout.h"
 #include "editor/shell/modes.h"
 #include "model/symbol_tables.h"
+#include "render/tool_bar.h"
 #include "tests/editor/shell_fixture.h"
 
 namespace {
@@ -44,12 +45,12 @@ class ShellTest : public testing_support::ShellFixture {
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(view(), key, modifiers);
   }
-  // A left click at the centre of a cell of the view.
-  void ClickCell(int column, int row) {
+  // A click at the centre of a cell of the view.
+  void ClickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
     const render::ViewState& v = state().view;
     const int x = static_cast<int>((column - v.ViewOrigin.column + 0.5) * v.cellSize);
     const int y = static_cast<int>((row - v.ViewOrigin.row + 0.5) * v.cellSize) + v.chartTop;
-    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    QTest::mouseClick(view(), button, Qt::NoModifier, QPoint(x, y));
   }
   void ClickToolButton(int button) {
     QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, QPoint(23 * button + 10, 12));
@@ -247,6 +248,35 @@ TEST_F(ShellTest, ToolBarButtonsSelectToolsAndNameThemOnHover) {
   EXPECT_EQ(window_->chartWidget().statusField().text, expected);
   QTest::mouseMove(view(), QPoint(23 * 12 + 5, 30));
   EXPECT_EQ(window_->chartWidget().statusField().text, "");
+}
+
+// The tool bar shows which tool is current, however it was chosen: its button stays sunk
+// while the pointer leaves the band and the window repaints.
+TEST_F(ShellTest, TheCurrentToolsButtonShowsPressed) {
+  const auto sunk = [this](int button) {
+    return window_->chartWidget().image().pixel(23 * button, 10) == qRgb(80, 80, 80);
+  };
+  EXPECT_TRUE(sunk(0));  // the Label tool at the start
+  Type("t");
+  EXPECT_TRUE(sunk(5));
+  EXPECT_FALSE(sunk(0));
+  ClickToolButton(2);  // Originate
+  QTest::mouseMove(view(), QPoint(23 * 2 + 10, 12));
+  QTest::mouseMove(view(), QPoint(300, 200));  // down into the chart: held buttons pop up
+  EXPECT_TRUE(sunk(2));
+  EXPECT_FALSE(sunk(5));
+  window_->RepaintWindow();
+  EXPECT_TRUE(sunk(2));
+
+  ClickCell(10, 8);  // an Originate
+  Type("h");
+  ClickCell(10, 8, Qt::RightButton);
+  EXPECT_EQ(state().currentTool, editor::kToolOriginate);  // picked up from the symbol
+  EXPECT_TRUE(sunk(2));
+  EXPECT_FALSE(sunk(4));
+
+  ExecuteCommand(*window_, editor::kCmdZoomNear);  // the zoom's target has no button
+  for (int b = 0; b < render::kToolButtons; ++b) EXPECT_FALSE(sunk(b)) << b;
 }
 
 // The caption keeps one form from the start on: moving the pointer does not change it.

@@ -38,6 +38,52 @@ TEST(ButtonToolTest, MapsButtonsToTools) {
   for (const auto& [button, tool] : cases) EXPECT_EQ(render::ButtonTool(button), tool) << button;
 }
 
+TEST(ButtonToolTest, EveryToolWithAButtonFindsItAndOthersNone) {
+  for (int b = 0; b < render::kToolButtons; ++b) {
+    EXPECT_EQ(render::ToolButton(render::ButtonTool(b)), b);
+  }
+  for (const int tool : {24, 25, 31, 47, -1}) EXPECT_EQ(render::ToolButton(tool), -1) << tool;
+}
+
+// The current tool's button shows pressed: through a redraw of the band and a release of the
+// others, until another tool (or one without a button) becomes current.
+TEST(ToolBarTest, TheCurrentToolsButtonStaysPressed) {
+  ToolBarFixture f;
+  const auto pressedLook = [&f](int b) {
+    const double x = 23.0 * b;
+    for (const LineOp& op : f.LinesIn(render::kDarkGreyPen)) {
+      if (op.line == L(x, 22, x, 4)) return true;
+    }
+    return false;
+  };
+  f.Run([&](render::Canvas& c) { render::ShowCurrentToolButton(c, f.bar, 5); });
+  EXPECT_TRUE(pressedLook(5));
+  EXPECT_TRUE(f.bar.pressed[5]);
+
+  f.surface.Clear();
+  f.Run([&](render::Canvas& c) { render::DrawToolBar(c, f.bar, f.status, 1000); });
+  EXPECT_TRUE(pressedLook(5));
+  EXPECT_EQ(std::count(f.bar.pressed.begin(), f.bar.pressed.end(), true), 1);
+
+  f.bar.pressed[9] = true;  // a button held down
+  f.Run([&](render::Canvas& c) { render::ReleaseToolButtons(c, f.bar); });
+  EXPECT_TRUE(f.bar.pressed[5]);
+  EXPECT_FALSE(f.bar.pressed[9]);
+  int button = 0;
+  f.Run([&](render::Canvas& c) { render::ToolBarRelease(c, f.bar, 12 * 23 + 4, 10, button); });
+  EXPECT_TRUE(f.bar.pressed[5]);
+
+  f.surface.Clear();
+  f.Run([&](render::Canvas& c) { render::ShowCurrentToolButton(c, f.bar, 2); });
+  EXPECT_FALSE(f.bar.pressed[5]);
+  EXPECT_TRUE(f.bar.pressed[2]);
+  EXPECT_TRUE(pressedLook(2));
+  EXPECT_FALSE(pressedLook(5));
+  f.Run([&](render::Canvas& c) { render::ShowCurrentToolButton(c, f.bar, -1); });
+  EXPECT_EQ(f.bar.current, -1);
+  EXPECT_FALSE(f.bar.pressed[2]);
+}
+
 TEST(ToolBarTest, APressOnAButtonSinksItAndGivesItsToolPlusOne) {
   ToolBarFixture f;
   int value = 0;
