@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 #include "model/byte_reader.h"
@@ -137,21 +138,20 @@ std::vector<std::uint8_t> EncodeRecords(const std::vector<Record>& records) {
   return bytes;
 }
 
-// The whole records of a text or note file; false when the file is missing.
+// The whole 52-byte records of a text or note file.
 template <class Record>
-bool ReadRecords(const std::string& path, std::vector<Record>& records) {
-  std::vector<std::uint8_t> bytes;
-  if (!ReadFileBytes(path, kMaxRecordFileBytes, bytes)) return false;
-  records.clear();
-  records.reserve(bytes.size() / kRecordBytes);
-  for (std::size_t at = 0; at + kRecordBytes <= bytes.size(); at += kRecordBytes) {
+std::vector<Record> DecodeRecords(std::span<const std::uint8_t> bytes) {
+  std::vector<Record> records;
+  records.reserve(std::min(bytes.size(), kMaxRecordFileBytes) / kRecordBytes);
+  for (std::size_t at = 0; at + kRecordBytes <= std::min(bytes.size(), kMaxRecordFileBytes);
+       at += kRecordBytes) {
     if constexpr (std::is_same_v<Record, TextRecord>) {
       records.push_back(DecodeTextRecord(bytes.data() + at));
     } else {
       records.push_back(DecodeNoteRecord(bytes.data() + at));
     }
   }
-  return true;
+  return records;
 }
 
 // Whether the chain from `first` lies wholly inside `records`: it ends at -1 (or the walk's
@@ -261,16 +261,13 @@ int WritePasteBuffer(const std::string& folder, const PasteBuffer& buffer) {
              : 0;
 }
 
-PasteRead ReadPasteBuffer(const std::string& folder, PasteBuffer& buffer) {
+PasteRead ParsePasteBuffer(std::span<const std::uint8_t> symbolBytes,
+                           const std::optional<std::span<const std::uint8_t>>& textBytes,
+                           const std::optional<std::span<const std::uint8_t>>& noteBytes,
+                           PasteBuffer& buffer) {
   buffer = PasteBuffer{};
   PasteRead read;
-  const std::size_t most = kHeaderBytes +
-                           (kType1Capacity + 1) * RecordBytes<Type1Symbol>() +
-                           (kType2Capacity + 1) * RecordBytes<Type2Symbol>() +
-                           (kType3Capacity + 1) * RecordBytes<Type3Symbol>();
-  std::vector<std::uint8_t> bytes;
-  if (!ReadFileBytes(PasteFilePath(folder, kPasteSymbolsFile), most, bytes)) return read;
-  const ByteReader in(bytes);
+  const ByteReader in(symbolBytes);
   if (!in.Has(0, kHeaderBytes)) return read;
   PasteBuffer symbols;
   symbols.extent = ParsePasteExtent(in.Text(kCountsBytes, kExtentBytes));
@@ -285,13 +282,34 @@ PasteRead ReadPasteBuffer(const std::string& folder, PasteBuffer& buffer) {
   buffer = std::move(symbols);
   read.symbolsRead = true;
 
-  ReadRecords(PasteFilePath(folder, kPasteTextsFile), buffer.texts);
-  ReadRecords(PasteFilePath(folder, kPasteNotesFile), buffer.notes);
+  if (textBytes) buffer.texts = DecodeRecords<TextRecord>(*textBytes);
+  if (noteBytes) buffer.notes = DecodeRecords<NoteRecord>(*noteBytes);
   read.textsLost = !CheckRefs<kMaxTextChain>(buffer, &Type1Symbol::textRef, &Type2Symbol::textRef,
                                              &Type3Symbol::textRef, buffer.texts);
   read.notesLost = !CheckRefs<kMaxNoteChain>(buffer, &Type1Symbol::noteRef, &Type2Symbol::noteRef,
                                              &Type3Symbol::noteRef, buffer.notes);
   return read;
+}
+
+PasteRead ReadPasteBuffer(const std::string& folder, PasteBuffer& buffer) {
+  const std::size_t most = kHeaderBytes +
+                           (kType1Capacity + 1) * RecordBytes<Type1Symbol>() +
+                           (kType2Capacity + 1) * RecordBytes<Type2Symbol>() +
+                           (kType3Capacity + 1) * RecordBytes<Type3Symbol>();
+  std::vector<std::uint8_t> symbols, texts, notes;
+  if (!ReadFileBytes(PasteFilePath(folder, kPasteSymbolsFile), most, symbols)) {
+    buffer = PasteBuffer{};
+    return {};
+  }
+  const auto optional = [](bool found, const std::vector<std::uint8_t>& bytes) {
+    return found ? std::optional<std::span<const std::uint8_t>>(bytes) : std::nullopt;
+  };
+  const bool textsFound =
+      ReadFileBytes(PasteFilePath(folder, kPasteTextsFile), kMaxRecordFileBytes, texts);
+  const bool notesFound =
+      ReadFileBytes(PasteFilePath(folder, kPasteNotesFile), kMaxRecordFileBytes, notes);
+  return ParsePasteBuffer(symbols, optional(textsFound, texts), optional(notesFound, notes),
+                          buffer);
 }
 
 PasteExtent ReadPasteExtent(const std::string& folder) {

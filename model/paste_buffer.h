@@ -17,6 +17,8 @@
 // The files come from outside the program (another run, or anything that wrote them): the
 // reader checks every count, kind, index and chain and never reads past what it was given.
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,11 @@ int WritePasteBuffer(const std::string& folder, const PasteBuffer& buffer);
 // section ended, each kind one of its table's, each horizontal line left to right on one row;
 // otherwise nothing is read. Text and note indexes that name no record become -1.
 PasteRead ReadPasteBuffer(const std::string& folder, PasteBuffer& buffer);
+// The same over the bytes of the three files; a file that is missing is nullopt.
+PasteRead ParsePasteBuffer(std::span<const std::uint8_t> symbols,
+                           const std::optional<std::span<const std::uint8_t>>& texts,
+                           const std::optional<std::span<const std::uint8_t>>& notes,
+                           PasteBuffer& buffer);
 
 // The extent text of paste6.icn; all 0 when the file is missing or too short. Each field is
 // read on its own, so negative numbers read correctly.
