@@ -58,6 +58,12 @@ class PrintJob {
   virtual void Abort() = 0;
 };
 
+// How starting a program went: 0 when it started, else the system's error number (errno).
+struct ProgramStart {
+  int error = 0;
+  explicit operator bool() const { return error == 0; }
+};
+
 class Ui {
  public:
   virtual ~Ui() = default;
@@ -70,12 +76,15 @@ class Ui {
   virtual std::optional<Rgb> ChooseColour(Rgb initial, std::vector<Rgb>& custom) = 0;
   // The print dialog; null when the user cancels or no printer can be had.
   virtual std::unique_ptr<PrintJob> PrintDialog(PrintSettings& settings) = 0;
-  // Starts a program with an argument list (never through a shell); false when it fails.
-  virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args) = 0;
+  // Starts a program with an argument list (never through a shell) and does not wait for it.
+  virtual ProgramStart StartProgram(const std::string& program,
+                                    const std::vector<std::string>& args) = 0;
   // Opens a file with the desktop's default application; false when it fails.
   virtual bool OpenDocument(const std::string& path) = 0;
   // Shows the help page of a context number; false when help is not available.
   virtual bool ShowHelp(int context) = 0;
+  // Shows the help pages that mention a word; false when help is not available.
+  virtual bool SearchHelp(const std::string& word) = 0;
 };
 
 }  // namespace platform

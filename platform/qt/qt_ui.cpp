@@ -9,10 +9,10 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QStringList>
 #include <QUrl>
 
+#include "platform/program_start.h"
 #include "platform/qt/qt_surface.h"
 
 namespace platform {
@@ -160,10 +160,8 @@ std::unique_ptr<PrintJob> QtUi::PrintDialog(PrintSettings& settings) {
   return std::make_unique<QtPrintJob>(std::move(printer), settings);
 }
 
-bool QtUi::StartProgram(const std::string& program, const std::vector<std::string>& args) {
-  QStringList list;
-  for (const std::string& a : args) list << ToQ(a);
-  return QProcess::startDetached(ToQ(program), list);
+ProgramStart QtUi::StartProgram(const std::string& program, const std::vector<std::string>& args) {
+  return {StartDetached(program, args)};
 }
 
 bool QtUi::OpenDocument(const std::string& path) {
@@ -171,5 +169,7 @@ bool QtUi::OpenDocument(const std::string& path) {
 }
 
 bool QtUi::ShowHelp(int context) { return help_.Show(context); }
+
+bool QtUi::SearchHelp(const std::string& word) { return help_.Search(ToQ(word)); }
 
 }  // namespace platform

@@ -24,9 +24,11 @@ class QtUi final : public Ui {
   std::optional<FileDialogResult> SaveFileDialog(const FileDialogRequest& request) override;
   std::optional<Rgb> ChooseColour(Rgb initial, std::vector<Rgb>& custom) override;
   std::unique_ptr<PrintJob> PrintDialog(PrintSettings& settings) override;
-  bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
+  ProgramStart StartProgram(const std::string& program,
+                            const std::vector<std::string>& args) override;
   bool OpenDocument(const std::string& path) override;
   bool ShowHelp(int context) override;
+  bool SearchHelp(const std::string& word) override;
 
  private:
   QWidget* parent_;

@@ -1,5 +1,7 @@
 #include "support/scripted_ui.h"
 
+#include "platform/program_start.h"
+
 namespace testing_support {
 namespace {
 
@@ -51,18 +53,24 @@ std::unique_ptr<platform::PrintJob> ScriptedUi::PrintDialog(platform::PrintSetti
   return nullptr;
 }
 
-bool ScriptedUi::StartProgram(const std::string& program, const std::vector<std::string>& args) {
+platform::ProgramStart ScriptedUi::StartProgram(const std::string& program,
+                                                const std::vector<std::string>& args) {
   started.emplace_back(program, args);
-  return startSucceeds;
+  return {runPrograms ? platform::StartDetached(program, args) : startError};
 }
 
 bool ScriptedUi::OpenDocument(const std::string& path) {
   openedDocuments.push_back(path);
-  return startSucceeds;
+  return documentOpens;
 }
 
 bool ScriptedUi::ShowHelp(int context) {
   helpContexts.push_back(context);
+  return helpAvailable;
+}
+
+bool ScriptedUi::SearchHelp(const std::string& word) {
+  helpSearches.push_back(word);
   return helpAvailable;
 }
 

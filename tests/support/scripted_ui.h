@@ -30,8 +30,13 @@ class ScriptedUi final : public platform::Ui {
   std::vector<std::pair<std::string, std::vector<std::string>>> started;
   std::vector<std::string> openedDocuments;
   std::vector<int> helpContexts;
+  std::vector<std::string> helpSearches;
   bool helpAvailable = true;
-  bool startSucceeds = true;
+  // What a start of a program answers: 0 started, else an errno. With runPrograms the
+  // programs are started for real and the answer is the system's.
+  int startError = 0;
+  bool runPrograms = false;
+  bool documentOpens = true;
   int printDialogs = 0;
 
   platform::Answer MessageBox(const std::string& caption, const std::string& text,
@@ -43,9 +48,11 @@ class ScriptedUi final : public platform::Ui {
   std::optional<platform::Rgb> ChooseColour(platform::Rgb initial,
                                             std::vector<platform::Rgb>& custom) override;
   std::unique_ptr<platform::PrintJob> PrintDialog(platform::PrintSettings& settings) override;
-  bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
+  platform::ProgramStart StartProgram(const std::string& program,
+                                      const std::vector<std::string>& args) override;
   bool OpenDocument(const std::string& path) override;
   bool ShowHelp(int context) override;
+  bool SearchHelp(const std::string& word) override;
 };
 
 // Numbered messages as they were asked for, without a catalogue.
