@@ -44,14 +44,13 @@ bool StartsWithoutCase(std::string_view text, std::string_view start) {
 
 std::vector<ChartTarget> ChartTargets(const Chart& chart) {
   std::vector<ChartTarget> targets;
-  ForEachType3(chart, [&](int, const Type3Symbol& s) {
-    if (s.kind != kConnector) return true;
+  for (const auto [slot, s] : chart.Type3Table) {
+    if (s.kind != kConnector) continue;
     const std::vector<TextRecord> lines = SymbolTextLines(chart, s.textRef);
     if (lines.size() >= 2 && lines[0].text() == kTargetLine) {
       targets.push_back({lines[1].text(), s.column, s.row});
     }
-    return true;
-  });
+  }
   return targets;
 }
 

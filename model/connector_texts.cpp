@@ -10,6 +10,7 @@
 #include "model/text_placement.h"
 #include "model/text_store.h"
 #include "model/undo_journal.h"
+#include "platform/codepage.h"
 
 namespace model {
 namespace {
@@ -121,7 +122,7 @@ int SetGoToConnector(Chart& chart, int slot, const GoToSetup& setup) {
   const char hide = setup.hidden ? kHidden : kBlank;
   std::string file = setup.file.substr(0, kConnectorFileLength);
   const std::string folder = setup.folder.substr(0, kConnectorFolderLength);
-  if (folder.empty() && file == FileNamePart(chart.path)) file.clear();
+  if (folder.empty() && file == platform::Utf8ToCp1252(FileNamePart(chart.path))) file.clear();
   Entries entries;
   entries[0] = FirstEntry(kGoToLine, hide);
   entries[1] = Entry(setup.targetName.substr(0, kTargetNameLength), 'G',

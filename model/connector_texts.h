@@ -9,7 +9,7 @@
 //   4, 5, 6  GOTO: characters 40 to 78, 79 to 117 and 118 to 156 of the folder (type: the
 //      hide character)
 // Empty entries are not stored, so a GOTO connector without a folder keeps its file name in
-// entry 2.
+// entry 2. Texts are chart bytes (Windows-1252), as everywhere in the chart.
 #include <string>
 #include <string_view>
 

@@ -185,7 +185,11 @@ int OpenConnectorTarget(Shell& shell, const std::string& path, render::GridCell 
   EditorState& s = shell.state();
   s.history.Advance(left.view.column, left.view.row,
                     {target.column, target.row, shell.document().path()});
-  return FinishOpen(shell, {target.column - 1, target.row - HalfVisibleRows(s)});
+  return FinishOpen(shell, ConnectorTargetView(s, target));
+}
+
+render::GridCell ConnectorTargetView(const EditorState& state, render::GridCell target) {
+  return {std::max(target.column - 1, 1), std::max(target.row - HalfVisibleRows(state), 1)};
 }
 
 int OpenHistoryPlace(Shell& shell) {

@@ -14,6 +14,7 @@ namespace editor {
 
 class Shell;
 class CommandTable;
+struct EditorState;
 
 // Messages of the open family.
 inline constexpr int kMsgOpenCancelled = 35;
@@ -42,6 +43,9 @@ int OpenRecentChart(Shell& shell, const std::string& path);
 // halfway down. The connector jump has ended the modes and asked about unsaved changes
 // before; the place left and the target go into the history.
 int OpenConnectorTarget(Shell& shell, const std::string& path, render::GridCell target);
+// The view that shows a connector target cell one column in from the left and halfway down
+// the chart area, each at least 1.
+render::GridCell ConnectorTargetView(const EditorState& state, render::GridCell target);
 // 102: opens the chart the user chooses in the file dialog; the history starts again from it.
 int OpenChartFromDialog(Shell& shell);
 // 108: opens the chart of the history's current place at the view stored there.

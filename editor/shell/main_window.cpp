@@ -46,7 +46,10 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
                                    this)),
       pointer_(*this, *chartWidget_),
       mouse_(*this, *chartWidget_,
-             [this](int x, int y) { return ChooseContextMenuCommand(x, y); }) {
+             [this](int x, int y) { return ChooseContextMenuCommand(x, y); }),
+      connectors_(*this, textDialogs_, this, [this](render::GridCell cell) {
+        chartWidget_->screenPaint().targetArrow = cell;
+      }) {
   setWindowTitle(kInitialCaption);
   setCentralWidget(chartWidget_);
   chartWidget_->SetPointerHandler(&pointer_);
@@ -57,10 +60,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   RegisterBlockCommands(commands_);
   mouse_.RegisterCommands(commands_);
   RegisterSpellCheck(commands_, *chartWidget_);
-  mouse_.SetToolPress(kToolPointer,
-                      [this](const std::optional<model::CellHit>& hit, const ClickCell&) {
-                        if (hit) OpenPressedSymbolTexts(*this, textDialogs_, this, hit->kind, hit->slot);
-                      });
+  connectors_.Install(commands_, mouse_);
   chartWidget_->screenPaint().layers = this;
   chartWidget_->setFocusPolicy(Qt::StrongFocus);
   chartWidget_->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/connectors/connector_feature.h"
 #include "editor/mouse/chart_mouse.h"
 #include "gui/chart_widget.h"
 #include "editor/shell/commands.h"
@@ -117,6 +118,7 @@ class MainWindow final : public QMainWindow,
   ShellPointer pointer_;
   ChartMouse mouse_;
   TextDialogSession textDialogs_;
+  ConnectorFeature connectors_;
   ToolCursors cursors_;
   MenuActions menuActions_;
   int startUpStatus_ = 0;

@@ -138,11 +138,8 @@ TEST_F(ConnectorTextsTest, ATargetConnectorSurvivesSavingWithItsCellAndUndoRemov
   ASSERT_EQ(model::SaveChart(chart(), path), 1);
   model::Chart loaded;
   ASSERT_EQ(model::LoadChart(loaded, path), 1);
-  int slot = 0;
-  model::ForEachType3(loaded, [&](int s, const model::Type3Symbol& e) {
-    if (e.kind == model::kConnector) slot = s;
-    return slot == 0;
-  });
+  const int slot = loaded.Type3Table.FindFirst(
+      [](const model::Type3Symbol& e) { return e.kind == model::kConnector; });
   ASSERT_GT(slot, 0);
   EXPECT_EQ(model::ReadConnectorData(loaded, slot).kind, ConnectorData::Kind::kTarget);
 
