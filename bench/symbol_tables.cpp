@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "model/symbol_queries.h"
 #include "model/symbol_tables.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "model/chart_header.h"
 #include "model/item_trail.h"
 #include "model/kinds.h"
+#include "model/model_texts.h"
 #include "model/symbol_table.h"
 #include "model/symbols.h"
 #include "model/text_store.h"
@@ -23,21 +24,6 @@ class TextWidthMeasure;
 struct PendingMoveState {
   int mode = 0;
   int slot = 0;
-};
-
-// Interface texts the model itself needs, Windows-1252. The editor fills them from its text
-// file at start-up; the defaults are the English texts the viewer and the tools use.
-struct ModelTexts {
-  std::array<std::string, 24> kindNames{
-      "Label", "Originate", "Add/Alter", "Handle", "Transport", "Inspect", "Store/Delay",
-      "Stop/Start", "Destroy", "Effect", "Alternative", "Correction", "Solid Line",
-      "Dotted Line", "Rejoin", "Dotted Rejoin", "Opening Bracket", "Closing Bracket", "Period",
-      "Connector", "Left Bypass", "Right Bypass", "Do Operation", "Free Text"};
-  std::string inspectAddAlterName = "Inspect with Add/Alter";
-  std::string actorPrefix = "BY:";
-  std::string locationPrefix = "WHERE:";
-  std::string transportLocationText = "TO:";  // measured in place of the location prefix
-  std::string newProjectType = "Process";
 };
 
 struct Chart {

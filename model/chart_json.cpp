@@ -10,7 +10,6 @@
 #include "model/kinds.h"
 #include "model/note_string.h"
 #include "model/record_chain.h"
-#include "model/symbol_tables.h"
 #include "platform/codepage.h"
 
 namespace model {

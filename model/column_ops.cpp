@@ -7,6 +7,7 @@
 #include "model/edit_ops.h"
 #include "model/kind_roles.h"
 #include "model/record_edits.h"
+#include "model/symbol_queries.h"
 #include "model/symbol_tables.h"
 #include "model/undo_steps.h"
 

@@ -7,6 +7,7 @@
 #include "model/kind_roles.h"
 #include "model/record_edits.h"
 #include "model/segments.h"
+#include "model/symbol_queries.h"
 #include "model/symbol_tables.h"
 #include "model/undo_steps.h"
 

@@ -4,6 +4,7 @@
 
 #include "model/line_edits.h"
 #include "model/kind_roles.h"
+#include "model/symbol_queries.h"
 #include "model/symbol_tables.h"
 
 namespace model {

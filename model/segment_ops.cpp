@@ -8,6 +8,7 @@
 #include "model/kind_roles.h"
 #include "model/record_edits.h"
 #include "model/segments.h"
+#include "model/symbol_queries.h"
 #include "model/symbol_tables.h"
 
 namespace model {

@@ -1,10 +1,9 @@
 #pragma once
 // The operations over the three symbol tables of a chart: reset, add and remove with their
 // journal records, counters and text reference counts. The tables themselves
-// (symbol_table.h) give the walks: `for (auto [slot, s] : chart.Type1Table)`. The lookups
-// (symbol_queries.h) come with this header.
+// (symbol_table.h) give the walks: `for (auto [slot, s] : chart.Type1Table)`; the lookups
+// are in symbol_queries.h.
 #include "model/chart.h"
-#include "model/symbol_queries.h"
 
 namespace model {
 

@@ -6,6 +6,7 @@
 #include "model/grid_pos.h"
 #include "model/kind_roles.h"
 #include "model/kinds.h"
+#include "model/symbol_queries.h"
 #include "model/symbol_tables.h"
 #include "model/undo_journal.h"
 #include "model/undo_steps.h"

@@ -3,7 +3,7 @@
 // failures through this interface; the editor shows them from its catalogue, tests record them.
 #include <string_view>
 
-#include "platform/ui.h"
+#include "platform/message_box.h"
 
 namespace platform {
 

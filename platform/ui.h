@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_box.h"
 #include "platform/surface.h"
 
 namespace platform {
 
-enum class Buttons { Ok, OkCancel, YesNoCancel };
-enum class Answer { Ok, Cancel, Yes, No };
-enum class Icon { Error, Warning, Information };
 
 // One row of a file dialog's type list: "Charts (*.dv6)" with its patterns.
 struct FileFilter {

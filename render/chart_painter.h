@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "model/chart.h"
 #include "model/text_records.h"
 #include "render/canvas.h"
 #include "render/symbol_shapes.h"
 #include "render/vector_font.h"
 #include "render/view_geometry.h"
+
+namespace model {
+struct Chart;
+}
 
 namespace render {
 

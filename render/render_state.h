@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/chart.h"
+#include "model/model_texts.h"
 #include "platform/surface.h"
 #include "render/palette.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/chart.h"
 #include "render/chart_text.h"
 #include "render/pens.h"
 #include "render/strokes.h"

@@ -6,10 +6,13 @@
 #include <array>
 #include <string>
 
-#include "model/chart.h"
 #include "render/canvas.h"
 #include "render/chart_painter.h"
 #include "render/vector_font.h"
+
+namespace model {
+struct Chart;
+}
 
 namespace render {
 

@@ -11,7 +11,7 @@
 #include "editor/shell/modes.h"
 #include "editor/shell/save_question.h"
 #include "editor/shell/shell.h"
-#include "model/symbol_tables.h"
+#include "model/chart.h"
 
 namespace editor {
 namespace {

@@ -6,7 +6,7 @@
 #include "editor/mouse/placement_steps.h"
 #include "model/kind_roles.h"
 #include "model/kinds.h"
-#include "model/symbol_tables.h"
+#include "model/symbol_queries.h"
 
 namespace editor {
 

@@ -5,9 +5,9 @@
 
 #include "editor/mouse/edit_operation.h"
 #include "editor/shell/shell.h"
+#include "model/chart.h"
 #include "model/edit_ops.h"
 #include "model/kind_roles.h"
-#include "model/symbol_tables.h"
 
 namespace editor {
 

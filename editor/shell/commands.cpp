@@ -12,7 +12,7 @@
 #include "editor/shell/save_question.h"
 #include "editor/shell/shell.h"
 #include "editor/shell/zoom.h"
-#include "model/symbol_tables.h"
+#include "model/chart.h"
 #include "model/undo_journal.h"
 
 namespace editor {

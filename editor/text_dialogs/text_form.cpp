@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "model/chart.h"
-#include "model/symbol_tables.h"
 #include "model/symbols.h"
 
 namespace editor {

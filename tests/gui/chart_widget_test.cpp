@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/chart.h"
 #include "model/chart_loader.h"
-#include "model/symbol_tables.h"
 #include "render/pens.h"
 #include "render/strokes.h"
 #include "tests/support/test_application.h"

@@ -14,6 +14,7 @@
 #include "model/chart_saver.h"
 #include "model/notes.h"
 #include "model/paste_collisions.h"
+#include "model/symbol_queries.h"
 #include "model/symbol_tables.h"
 #include "model/text_placement.h"
 #include "model/text_store.h"

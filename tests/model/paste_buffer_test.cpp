@@ -16,6 +16,7 @@
 #include "model/chart_loader.h"
 #include "model/chart_saver.h"
 #include "model/notes.h"
+#include "model/symbol_queries.h"
 #include "model/symbol_tables.h"
 #include "model/text_placement.h"
 #include "model/text_store.h"

@@ -6,7 +6,6 @@
 
 #include "model/chart.h"
 #include "model/chart_loader.h"
-#include "model/symbol_tables.h"
 #include "support/scripted_ui.h"
 #include "support/shipped_files.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/edit_ops.h"
+#include "model/symbol_queries.h"
 #include "model/text_store.h"
 #include "tests/model/edit_ops_fixture.h"
 

@@ -1,3 +1,4 @@
+#include "model/symbol_queries.h"
 #include "model/symbol_tables.h"
 
 #include <gtest/gtest.h>

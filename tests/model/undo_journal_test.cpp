@@ -9,6 +9,7 @@
 #include "model/kind_roles.h"
 #include "model/kinds.h"
 #include "model/notes.h"
+#include "model/symbol_queries.h"
 #include "model/symbol_tables.h"
 #include "model/text_placement.h"
 #include "model/text_store.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "canvas_fixture.h"
+#include "model/chart.h"
 #include "model/grid_pos.h"
-#include "model/symbol_tables.h"
 #include "render/pens.h"
 #include "support/chart_builder.h"
 #include "support/chart_file_writer.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/chart.h"
 #include "model/note_string.h"
-#include "model/symbol_tables.h"
 
 namespace testing_support {
 namespace {
