@@ -28,15 +28,23 @@ std::vector<CommandForm> AllForms(const ProgramForms& program) {
   return forms;
 }
 
+// The words of an argument list; a bracketed group of words ("[--across N]") is one word.
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
   while (at < text.size()) {
-    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::size_t close = text[at] == '[' ? text.find(']', at) : std::string_view::npos;
+    const std::size_t end =
+        close != std::string_view::npos ? close + 1 : std::min(text.find(' ', at), text.size());
     if (end > at) words.push_back(text.substr(at, end - at));
     at = end + 1;
   }
   return words;
+}
+
+// How many arguments a word of the list stands for: a group as many as it has words.
+std::size_t ArgumentsIn(std::string_view word) {
+  return static_cast<std::size_t>(std::count(word.begin(), word.end(), ' ')) + 1;
 }
 
 bool IsOptional(std::string_view word) { return word.starts_with('[') && word.ends_with(']'); }
@@ -57,10 +65,12 @@ const CommandForm* FindForm(const std::vector<CommandForm>& forms, std::string_v
 }
 
 bool TakesArgumentCount(const CommandForm& form, std::size_t count) {
-  const std::vector<std::string_view> words = Words(form.arguments);
-  const auto optional =
-      static_cast<std::size_t>(std::count_if(words.begin(), words.end(), IsOptional));
-  return count >= words.size() - optional && count <= words.size();
+  std::size_t least = 0, most = 0;
+  for (const std::string_view word : Words(form.arguments)) {
+    if (!IsOptional(word)) ++least;
+    most += ArgumentsIn(word);
+  }
+  return count >= least && count <= most;
 }
 
 // Text for man(7): backslashes kept, "-" a minus sign where it is typed as such.

@@ -35,24 +35,30 @@ struct PrintSettings {
   std::string deviceName;
   bool landscape = false;
   std::string paperName;
-  int copies = 1;
+  int paperCode = 0;  // the paper's number in the print dialogs' paper list; 0 for none
+  int copies = 1;     // copies the program draws (the printer makes any others itself)
   bool toFile = false;
   std::string fileName;
 };
 
-// A document being printed: the pages are drawn on surface().
+// A printer and the document being printed on it. StartPage begins the document with its
+// first page; the page is then drawn on surface(). Once EndDocument has ended a document,
+// the next StartPage begins another on the same printer.
 class PrintJob {
  public:
   virtual ~PrintJob() = default;
+  // The surface of the page begun last.
   virtual Surface& surface() = 0;
   virtual const PrintSettings& settings() const = 0;
   // Dots per inch horizontally and vertically, and the printable page in dots.
   virtual int dpiX() const = 0;
   virtual int dpiY() const = 0;
   virtual Extent pageSize() const = 0;
+  // Each false when the printer or file fails.
   virtual bool StartPage() = 0;
   virtual bool EndPage() = 0;
   virtual bool EndDocument() = 0;
+  // Drops the document begun.
   virtual void Abort() = 0;
 };
 
@@ -72,7 +78,8 @@ class Ui {
   virtual std::optional<FileDialogResult> SaveFileDialog(const FileDialogRequest& request) = 0;
   // The colour chooser; custom holds the sixteen custom colours and is updated.
   virtual std::optional<Rgb> ChooseColour(Rgb initial, std::vector<Rgb>& custom) = 0;
-  // The print dialog; null when the user cancels or no printer can be had.
+  // The print dialog, showing `settings` and updating them to the user's choice; null when the
+  // user cancels or no printer can be had.
   virtual std::unique_ptr<PrintJob> PrintDialog(PrintSettings& settings) = 0;
   // Starts a program with an argument list (never through a shell) and does not wait for it.
   virtual ProgramStart StartProgram(const std::string& program,

@@ -37,6 +37,7 @@ class BlackSurface final : public platform::Surface {
     return inner_.MeasureText(cp1252);
   }
   void SetXorMode(bool on) override { inner_.SetXorMode(on); }
+  void SetSmoothing(bool on) override { inner_.SetSmoothing(on); }
   void CopyArea(const platform::Rect& source, int destX, int destY) override {
     inner_.CopyArea(source, destX, destY);
   }

@@ -3,16 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <map>
-#include <optional>
 
+#include "editor/printing/print_command_line.h"
+#include "editor/shell/stream_messages.h"
 #include "model/chart.h"
 #include "model/chart_json.h"
 #include "model/chart_loader.h"
 #include "model/chart_paths.h"
 #include "model/chart_saver.h"
 #include "model/file_commit.h"
-#include "platform/message_catalog.h"
 #include "platform/program_dir.h"
 #include "platform/work_dir.h"
 #include "reports/spelling_listing.h"
@@ -22,74 +21,6 @@ namespace editor {
 namespace {
 
 constexpr int kMsgNoWordLists = 126;
-
-// Short texts of the command-line forms' messages for when the catalogue is not there.
-const std::map<int, std::string>& BuiltInTexts() {
-  static const std::map<int, std::string> texts = {
-      {1, "The chart's symbol section is damaged."},
-      {2, "The chart's line section is damaged."},
-      {3, "The chart's row element section is damaged."},
-      {7, "Error writing the symbols (Type 1). The chart was not saved."},
-      {8, "Error writing the lines (Type 2). The chart was not saved."},
-      {9, "Error writing the row elements and brackets (Type 3). The chart was not saved."},
-      {15, "This file is not a chart file."},
-      {24, "The chart's text section cannot be read."},
-      {25, "The chart's note section cannot be read."},
-      {kMsgNoWordLists, "The word lists scwords.lst and scindx.lst were not found."},
-      {136, "The file is read-only and cannot be replaced: %s"},
-      {137, "The chart file cannot be created; the chart was not saved."},
-      {153, "Too many text records: the texts need %s, a chart file holds 32767. Not saved."},
-      {154, "Too many note records: the notes need %s, a chart file holds 32767. Not saved."},
-      {155, "Repaired while loading: %s symbol records of kinds their section cannot hold were "
-            "left out."},
-  };
-  return texts;
-}
-
-// Numbered messages as one line each on a stream: "number: text".
-class StreamMessages final : public platform::Messages {
- public:
-  StreamMessages(std::ostream& err, std::optional<platform::MessageCatalog> catalog)
-      : err_(err), catalog_(std::move(catalog)) {}
-
-  platform::Answer ShowMessage(int number, char, platform::Buttons buttons,
-                               std::string_view insert) override {
-    err_ << number << ": " << Text(number, insert) << '\n';
-    ++shown_;
-    return buttons == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::Cancel;
-  }
-
-  int shown() const { return shown_; }
-
- private:
-  std::string Text(int number, std::string_view insert) const {
-    if (!catalog_) {
-      const auto found = BuiltInTexts().find(number);
-      if (found == BuiltInTexts().end()) return "Message " + std::to_string(number);
-      std::string text = found->second;
-      if (const std::size_t at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, insert);
-      return text;
-    }
-    // The composed message is the heading, a line break and the text: keep the text, on one line.
-    std::string text = catalog_->Compose(number, insert);
-    const std::size_t heading = text.find('\n');
-    if (heading != std::string::npos) text.erase(0, heading + 1);
-    for (char& c : text)
-      if (c == '\n' || c == '\r') c = ' ';
-    return text;
-  }
-
-  std::ostream& err_;
-  std::optional<platform::MessageCatalog> catalog_;
-  int shown_ = 0;
-};
-
-std::optional<platform::MessageCatalog> CatalogIn(const std::string& folder) {
-  platform::MessageCatalog catalog;
-  if (catalog.Open(folder + "derwn6.xxx") != 1) return std::nullopt;
-  return catalog;
-}
 
 }  // namespace
 
@@ -175,6 +106,11 @@ constexpr platform::CommandForm kForms[] = {
     {"--dump", "CHART", "write the chart as JSON to standard output", RunDump},
     {"--convert", "IN OUT", "save the chart IN as a version 6 chart at OUT", RunConvert},
     {"--spell", "CHART", "list the unknown words of the chart's texts and notes", RunSpell},
+    {"--print", "CHART OUT.pdf [--across N] [--down N]",
+     "print the chart to the PDF file OUT.pdf, over N pages across or down", RunPrintForm},
+    {"--image", "CHART OUT.png [--columns N]",
+     "write the chart as the view shows it, N columns across, to the PNG file OUT.png",
+     RunImageForm},
 };
 
 }  // namespace

@@ -88,8 +88,9 @@ QtSurface::QtSurface(QPainter& painter, bool printer, QImage* image)
 void QtSurface::SetPen(const Pen& pen) {
   pen_ = pen;
   QPen qpen(ToQColor(pen.colour));
-  // One device pixel (a cosmetic pen) on a plain device, one unit on a scaled one.
-  if (scaled_) {
+  // One device pixel (a cosmetic pen) on a plain screen device; one unit on a scaled one and
+  // on paper, where lines then keep their width at any zoom of a PDF viewer.
+  if (scaled_ || printer_) {
     qpen.setWidth(std::max(pen.width, 1));
   } else {
     qpen.setWidth(pen.width <= 1 ? 0 : pen.width);
@@ -142,7 +143,8 @@ void QtSurface::DrawSegmentsAndBack(std::span<const LineF> segments,
       continue;
     }
     exact.append(QLineF(s.from.x, s.from.y, s.to.x, s.to.y));
-    if (drawnBack) exact.append(QLineF(s.to.x, s.to.y, s.from.x, s.from.y));
+    // On paper a stroke drawn back covers nothing more: each goes to the printer once.
+    if (drawnBack && !printer_) exact.append(QLineF(s.to.x, s.to.y, s.from.x, s.from.y));
   }
   if (!exact.isEmpty()) painter_.drawLines(exact.constData(), static_cast<int>(exact.size()));
   if (centred.isEmpty()) return;

@@ -6,14 +6,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
 #include <QUrl>
 
 #include "platform/program_start.h"
-#include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_print_job.h"
 
 namespace platform {
 namespace {
@@ -46,51 +45,6 @@ std::optional<FileDialogResult> RunFileDialog(QWidget* parent, const FileDialogR
   return FileDialogResult{dialog.selectedFiles().front().toStdString(),
                           static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
 }
-
-// A document on a printer chosen in the print dialog.
-class QtPrintJob final : public PrintJob {
- public:
-  QtPrintJob(std::unique_ptr<QPrinter> printer, PrintSettings settings)
-      : printer_(std::move(printer)), settings_(std::move(settings)) {}
-
-  Surface& surface() override {
-    Begin();
-    return *surface_;
-  }
-  const PrintSettings& settings() const override { return settings_; }
-  int dpiX() const override { return printer_->logicalDpiX(); }
-  int dpiY() const override { return printer_->logicalDpiY(); }
-  Extent pageSize() const override {
-    const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
-    return Extent{page.width(), page.height()};
-  }
-  bool StartPage() override {
-    if (!Begin()) return false;
-    if (pagesStarted_++ > 0) return printer_->newPage();
-    return true;
-  }
-  bool EndPage() override { return painter_.isActive(); }
-  bool EndDocument() override { return !painter_.isActive() || painter_.end(); }
-  void Abort() override {
-    printer_->abort();
-    if (painter_.isActive()) painter_.end();
-  }
-
- private:
-  bool Begin() {
-    if (!painter_.isActive()) {
-      if (!painter_.begin(printer_.get())) return false;
-      surface_ = std::make_unique<QtSurface>(painter_, true);
-    }
-    return true;
-  }
-
-  std::unique_ptr<QPrinter> printer_;
-  PrintSettings settings_;
-  QPainter painter_;
-  std::unique_ptr<QtSurface> surface_;
-  int pagesStarted_ = 0;
-};
 
 }  // namespace
 
@@ -148,16 +102,19 @@ std::optional<Rgb> QtUi::ChooseColour(Rgb initial, std::vector<Rgb>& custom) {
 std::unique_ptr<PrintJob> QtUi::PrintDialog(PrintSettings& settings) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setPageOrientation(settings.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  printer->setCopyCount(settings.copies);
+  if (!settings.fileName.empty()) printer->setOutputFileName(ToQ(settings.fileName));
   QPrintDialog dialog(printer.get(), parent_);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
-  settings.deviceName = printer->printerName().toStdString();
-  settings.landscape = printer->pageLayout().orientation() == QPageLayout::Landscape;
-  settings.paperName = printer->pageLayout().pageSize().name().toStdString();
-  settings.copies = printer->copyCount();
+  const QPageSize paper = printer->pageLayout().pageSize();
   settings.toFile = !printer->outputFileName().isEmpty();
   settings.fileName = printer->outputFileName().toStdString();
-  return std::make_unique<QtPrintJob>(std::move(printer), settings);
+  settings.deviceName = settings.toFile ? settings.fileName : printer->printerName().toStdString();
+  settings.landscape = printer->pageLayout().orientation() == QPageLayout::Landscape;
+  settings.paperName = paper.name().toStdString();
+  settings.paperCode = paper.windowsId();
+  // A PDF file or a printer without its own copies gets every copy drawn.
+  settings.copies = printer->supportsMultipleCopies() ? 1 : printer->copyCount();
+  return MakePrinterJob(std::move(printer), settings);
 }
 
 ProgramStart QtUi::StartProgram(const std::string& program, const std::vector<std::string>& args) {
