@@ -24,6 +24,9 @@ struct FileDialogRequest {
   std::string fileName;
   std::vector<FileFilter> filters;
   int filterIndex = 0;
+  // Save dialogs: whether the dialog itself asks before an existing file is chosen; off where
+  // the caller asks on its own.
+  bool confirmOverwrite = true;
 };
 
 struct FileDialogResult {

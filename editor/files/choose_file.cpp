@@ -73,6 +73,7 @@ ChosenFile ChooseFile(Shell& shell, int type, FileDialogMode mode, const std::st
   if (!IsPattern(initial)) request.fileName = initial;
   for (const FileTypeFilter& f : FileTypeFilters(type))
     request.filters.push_back({f.description, DialogPatterns(f.pattern)});
+  request.confirmOverwrite = mode == FileDialogMode::Save;
 
   platform::Ui& ui = shell.ui();
   const auto result =

@@ -32,7 +32,9 @@ struct FileTypeFilter {
 const std::vector<FileTypeFilter>& FileTypeFilters(int type);
 std::string FileTypeInitialName(int type, const std::string& chartPath);
 
-enum class FileDialogMode { Open, Save };
+// Save: the dialog asks before an existing file is chosen. SaveCallerAsks: the caller asks
+// once it knows the final name.
+enum class FileDialogMode { Open, Save, SaveCallerAsks };
 
 struct ChosenFile {
   bool confirmed = false;

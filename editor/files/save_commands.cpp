@@ -119,14 +119,18 @@ std::string SummaryChartPath(const std::string& sourcePath) {
 SaveDialogResult RunSaveDialog(Shell& shell) {
   std::string name(model::FileNamePart(shell.document().path()));
   name = name.substr(0, name.find('.'));
-  const ChosenFile chosen = ChooseFile(shell, kFileChartSave, FileDialogMode::Save,
+  // The dialog does not ask about an existing file itself: the name gets its extension after
+  // it, and message 23 asks about the name the chart is saved under, once.
+  const ChosenFile chosen = ChooseFile(shell, kFileChartSave, FileDialogMode::SaveCallerAsks,
                                        name.empty() ? std::string() : name + ".dv6");
   if (!chosen.confirmed) return {};
-  const std::string path = model::HasExtension(chosen.path, "dv6")
-                               ? chosen.path
-                               : model::WithExtension(chosen.path, "dv6");
+  // The name the chart is saved under, which the question names.
+  const std::string path = model::ChartSavePath(model::HasExtension(chosen.path, "dv6")
+                                                    ? chosen.path
+                                                    : model::WithExtension(chosen.path, "dv6"));
+  // A read-only file is not asked about: the save refuses it.
   std::error_code error;
-  if (fs::exists(path, error) &&
+  if (fs::exists(path, error) && !model::IsReadOnlyFile(path) &&
       !Confirmed(shell.messages().ShowMessage(kMsgReplaceFile, 'W', platform::Buttons::OkCancel,
                                               path))) {
     return {};

@@ -26,8 +26,9 @@ inline constexpr int kRevisionNoteRecord = 332;
 
 // The save dialog: proposes the chart's file name (up to its first ".") with ".dv6", asks
 // for a name with the chart file type and gives it the extension "dv6" (an extension already
-// "dv6" in any case is kept). When that file exists, message 23 asks whether to replace it;
-// the file itself is replaced only by a save that has been written whole.
+// "dv6" in any case is kept). When that file exists, message 23 asks once whether to replace
+// it, unless it is read-only, which the save refuses without asking; the file itself is
+// replaced only by a save that has been written whole.
 struct SaveDialogResult {
   bool confirmed = false;
   std::string path;

@@ -41,6 +41,7 @@ std::optional<FileDialogResult> RunFileDialog(QWidget* parent, const FileDialogR
     dialog.selectNameFilter(filters[request.filterIndex]);
   }
   if (!request.fileName.empty()) dialog.selectFile(ToQ(request.fileName));
+  if (!request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return FileDialogResult{dialog.selectedFiles().front().toStdString(),
                           static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};

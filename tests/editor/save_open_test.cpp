@@ -259,26 +259,43 @@ TEST_F(SaveOpenTest, SaveAsGuardsTheFileItWouldReplace) {
   const std::string other = Chart("other.dv6");
   WriteText(other, "someone else's chart");
 
-  // Refusing to replace it, or cancelling, saves nothing (message 37).
-  for (const std::string& chosen : {other, std::string()}) {
+  // Refusing to replace it, or cancelling, saves nothing (message 37). The file is asked
+  // about once: by message 23 with the name the chart would get, not by the dialog too.
+  struct Case {
+    std::string chosen;
+    std::vector<int> messages;
+  };
+  for (const Case& test : {Case{Chart("other"), {23, 37}}, Case{"", {37}}}) {
     ui_.boxes.clear();
     ui_.answers = {platform::Answer::Cancel};
-    ui_.savePaths = {chosen};
+    ui_.savePaths = {test.chosen};
     Menu(editor::kCmdSaveAs);
-    EXPECT_TRUE(ShowsMessage(ui_.boxes.back(), 37));
+    std::vector<int> shown;
+    for (const auto& box : ui_.boxes)
+      for (int n : {23, 37}) shown.push_back(ShowsMessage(box, n) ? n : 0);
+    std::erase(shown, 0);
+    EXPECT_EQ(shown, test.messages) << test.chosen;
+    EXPECT_EQ(ui_.boxes.size(), test.messages.size());
+    EXPECT_FALSE(ui_.fileDialogs.back().confirmOverwrite);
     EXPECT_EQ(ReadText(other), "someone else's chart");
     EXPECT_TRUE(window_->document().path().empty());
   }
 
-  // A read-only file is not replaced, even when the user agrees (message 136).
+  // A read-only file is refused without asking whether to replace it: Save As says message
+  // 136, Save its warning box.
   fs::permissions(other, fs::perms::owner_read);
   ui_.boxes.clear();
   ui_.answers = {platform::Answer::Ok};
   ui_.savePaths = {other};
   Menu(editor::kCmdSaveAs);
-  ASSERT_EQ(ui_.boxes.size(), 2u);
-  EXPECT_TRUE(ShowsMessage(ui_.boxes[0], 23));
-  EXPECT_TRUE(ShowsMessage(ui_.boxes[1], 136));
+  ASSERT_EQ(ui_.boxes.size(), 1u);
+  EXPECT_TRUE(ShowsMessage(ui_.boxes[0], 136));
+  ui_.boxes.clear();
+  ui_.answers = {platform::Answer::Ok};
+  ui_.savePaths = {other};
+  Menu(editor::kCmdSave);
+  ASSERT_EQ(ui_.boxes.size(), 1u);
+  EXPECT_EQ(ui_.boxes[0].caption, "Warning");
   EXPECT_EQ(ReadText(other), "someone else's chart");
   EXPECT_GT(chart().ModifiedCount, 0);
 
