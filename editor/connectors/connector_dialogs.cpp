@@ -104,6 +104,8 @@ GoToConnectorDialog::GoToConnectorDialog(ConnectorContext& context, int slot)
   targetName_->setObjectName(ControlName(kTargetNameId));
   targetName_->setEditable(true);
   targetName_->setInsertPolicy(QComboBox::NoInsert);
+  // A new name may begin like a listed one: typing is not completed to it.
+  targetName_->setCompleter(nullptr);
   targetName_->lineEdit()->setMaxLength(static_cast<int>(model::kTargetNameLength));
   targetName_->setMinimumContentsLength(static_cast<int>(model::kTargetNameLength));
   file_ = Field(kFileId);
