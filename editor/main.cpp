@@ -2,6 +2,7 @@
 #include <QScreen>
 #include <iostream>
 
+#include "editor/settings/settings_store.h"
 #include "editor/shell/command_line.h"
 #include "editor/shell/main_window.h"
 #include "editor/shell/start_up.h"
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);  // takes the options of Qt itself off argv
   const std::string programDir = platform::ProgramDir();
   platform::QtUi ui(nullptr, programDir + "druvan.hlp");
-  editor::MainWindow window(ui, programDir, editor::StartUpChartArgument(argc, argv));
+  editor::MainWindow window(ui, programDir, editor::StartUpChartArgument(argc, argv),
+                            editor::EditorSettingsHooks());
   if (window.startUpStatus() < 0) return 1;
   ui.setParent(&window);
   QObject::connect(&window, &editor::MainWindow::closed, &app, [] { QCoreApplication::exit(0); });

@@ -6,6 +6,7 @@
 #include "editor/shell/nav_history.h"
 #include "editor/shell/active_mode.h"
 #include "editor/shell/tool_id.h"
+#include "editor/settings/preferences.h"
 #include "render/view_geometry.h"
 
 namespace editor {
@@ -52,6 +53,8 @@ struct EditorState {
   bool menuJustOpened = false;    // the next left-button press is ignored
   bool startUpComplete = false;   // only a complete start-up may write the settings
   bool playscriptProgramPresent = false;
+
+  Preferences preferences;  // what the settings file carries besides the view
 
   int autosaveSeconds = 0;  // 0, 300, 600, 900 or 1200
   std::chrono::system_clock::time_point lastAutosave;

@@ -4,7 +4,7 @@
 
 namespace editor {
 
-class Shell;
+class StartUpHost;
 struct SettingsHooks;
 
 // Asks about unsaved changes (message 42; none while a summary chart is shown) and, unless
@@ -12,6 +12,6 @@ struct SettingsHooks;
 // so that a failed one leaves the user's settings alone) and removes this run's history
 // file.
 // Returns true when the program may end.
-bool ShutDown(Shell& shell, const SettingsHooks& settings);
+bool ShutDown(StartUpHost& shell, const SettingsHooks& settings);
 
 }  // namespace editor

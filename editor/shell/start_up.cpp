@@ -141,7 +141,7 @@ int VectorFont(StartUpHost& host) {
 
 int TextStoreAndSettings(StartUpHost& host) {
   model::ResetChart(host.chart());
-  if (host.settings().read) host.settings().read(host.state());
+  if (host.settings().read) host.settings().read(host);
   return 1;
 }
 

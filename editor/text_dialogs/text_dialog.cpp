@@ -94,8 +94,8 @@ int OpenSymbolTextDialog(TextDialogContext& context, int kind, int slot, bool st
 void OpenPressedSymbolTexts(Shell& shell, TextDialogSession& session, QWidget* parent, int kind,
                             int slot) {
   TextDialogContext context = TextDialogContextFor(shell, session, parent);
-  // The structured form until the settings offer the choice of form.
-  if (OpenSymbolTextDialog(context, kind, slot, true) == 1) shell.RepaintChartArea();
+  const bool structured = shell.state().preferences.structuredTextDialog;
+  if (OpenSymbolTextDialog(context, kind, slot, structured) == 1) shell.RepaintChartArea();
 }
 
 }  // namespace editor

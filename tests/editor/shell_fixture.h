@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "editor/settings/settings_store.h"
 #include "editor/shell/main_window.h"
 #include "editor/shell/menu_bar.h"
 #include "tests/support/test_application.h"
@@ -60,16 +61,17 @@ class ShellFixture : public ::testing::Test {
 
   editor::SettingsHooks RecordingSettings() {
     editor::SettingsHooks hooks;
-    hooks.read = [this](editor::EditorState&) { ++settingsReads_; };
-    hooks.write = [this](const editor::EditorState&) { ++settingsWrites_; };
+    hooks.read = [this](editor::StartUpHost&) { ++settingsReads_; };
+    hooks.write = [this](editor::StartUpHost&) { ++settingsWrites_; };
     return hooks;
   }
 
   // Starts the window with `chartArgument` as the command line's chart, shown at a fixed size.
   editor::MainWindow& Start(const std::string& chartArgument = {},
                             const fs::path& dataFolder = ShippedDataFolder()) {
-    window_ = std::make_unique<editor::MainWindow>(ui_, dataFolder.string(), chartArgument,
-                                                   RecordingSettings());
+    window_ = std::make_unique<editor::MainWindow>(
+        ui_, dataFolder.string(), chartArgument,
+        editorSettings_ ? editor::EditorSettingsHooks() : RecordingSettings());
     if (window_->startUpStatus() > 0) {
       window_->resize(1000, 700);
       window_->show();
@@ -119,6 +121,7 @@ class ShellFixture : public ::testing::Test {
   fs::path workDir_;
   ScriptedUi ui_;
   std::unique_ptr<editor::MainWindow> window_;
+  bool editorSettings_ = false;  // the editor's own settings file instead of the recording hooks
   int settingsReads_ = 0;
   int settingsWrites_ = 0;
 };

@@ -1,0 +1,37 @@
+#pragma once
+// The user's preferences that the settings file carries from one run to the next and that no
+// other part of the editor keeps. The chart view's zoom and origin, and the text drawing's
+// case and prefix colours, live with the view and the drawing state.
+#include <optional>
+#include <string>
+
+namespace editor {
+
+// The overview window's place on the screen, as last known.
+struct WindowPlace {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct Preferences {
+  bool structuredTextDialog = true;  // PREFTXT: the text dialog's form
+  int overviewZoom = 0;
+  std::optional<WindowPlace> overviewPlace;  // none: the start-up's default place
+  std::string labelDatabase;  // the label database file
+  // Printed highlight strokes: colour width 1..40 and black half 1..20; 0 until read or set
+  // by the print dialog.
+  int highlightColourWidth = 0;
+  int highlightBlackHalf = 0;
+  int printFont = 0;        // 0..5
+  int printThickness = 0;   // 0..2
+  int screenThickness = 0;  // 0..2
+  // The spell check and global replace options: on at the start of every run.
+  bool spellOnScreen = true;
+  bool spellNotepad = true;
+  bool replaceOnScreen = true;
+  bool replaceNotepad = true;
+};
+
+}  // namespace editor
