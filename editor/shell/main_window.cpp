@@ -10,6 +10,7 @@
 #include "editor/block/block_commands.h"
 #include "editor/files/open_commands.h"
 #include "editor/files/save_commands.h"
+#include "editor/settings/recent_charts.h"
 #include "editor/shell/keys.h"
 #include "editor/shell/modes.h"
 #include "editor/shell/shut_down.h"
@@ -159,6 +160,12 @@ void MainWindow::InstallMenus() {
   BuildMenus(
       *menuBar(), lang(), state_.WorkDir, [this](int command) { ExecuteCommand(*this, command); },
       [this] { UpdateMenuStates(*this, menuActions_); }, menuActions_);
+}
+
+void MainWindow::AddRecentChart(const std::string& path) {
+  RecordRecentChart(state_.WorkDir, path);
+  InstallMenus();
+  CheckZoomItem(state_.zoomCommand);
 }
 
 int MainWindow::ChooseContextMenuCommand(int x, int y) {

@@ -64,6 +64,7 @@ class MainWindow final : public QMainWindow,
   void CheckZoomItem(int command) override;
   void RequestClose() override;
   void ShowAbout() override;
+  void AddRecentChart(const std::string& path) override;
   void ClickAtPointer(gui::MouseButton button) override;
   void MovePointerByCells(int columns, int rows) override;
 

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "editor/settings/recent_charts.h"
 #include "editor/shell/caption.h"
 #include "editor/text_dialogs/verb_list.h"
 #include "model/symbol_tables.h"
@@ -60,6 +61,12 @@ int DataFiles(StartUpHost& host) {
                                  host.dataFiles()) < 0
              ? -1
              : 1;
+}
+
+// Charts that vanished since the last run leave the recent list before the menus show it.
+int RecentChartList(StartUpHost& host) {
+  CleanRecentList(host.state().WorkDir);
+  return 1;
 }
 
 // A fresh, empty history file for this run; the editor goes on without one.
@@ -190,6 +197,7 @@ constexpr StartUpStep kSequence[] = {
     {"clock", Clock},
     {"program folder", ProgramFolder},
     {"data files", DataFiles},
+    {"recent chart list", RecentChartList},
     {"navigation history", NavigationHistory},
     {"undo journal", Journal},
     {"cursors and pictures", CursorsAndPictures},

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor/shell/command_ids.h"
+#include "editor/shell/menu_bar.h"
 #include "model/chart_saver.h"
 #include "model/symbol_tables.h"
 #include "tests/editor/shell_fixture.h"
@@ -115,6 +117,51 @@ TEST_F(SettingsWindowTest, AChartOnTheCommandLineIsOpenedInsteadOfTheLastOne) {
   EXPECT_EQ(window_->document().path(), named);
   EXPECT_EQ(state().view.ViewOrigin, (render::GridCell{1, 1}));
   EXPECT_EQ(state().preferences.printFont, 4);
+}
+
+// The File menu's recent chart items, newest first, as the user sees them.
+std::vector<std::string> RecentItems(QMainWindow& window) {
+  std::vector<std::string> items;
+  for (QAction* title : window.menuBar()->actions()) {
+    if (QMenu* menu = title->menu()) {
+      for (QAction* item : menu->actions()) {
+        const int command = editor::ItemCommand(item);
+        if (command >= editor::kCmdRecentFirst && command <= editor::kCmdRecentLast) {
+          items.push_back(item->text().toStdString());
+        }
+      }
+    }
+  }
+  return items;
+}
+
+TEST_F(SettingsWindowTest, OpenedChartsAreOfferedInTheFileMenuAndVanishedOnesLeaveIt) {
+  const std::string plan = MakeChart("plan.dv6");
+  const std::string dock = MakeChart("dock.dv6");
+  Start();
+  DismissSplash();
+  for (const std::string& path : {plan, dock}) {
+    ui_.openPaths = {path};
+    Menu(editor::kCmdOpen);
+    ASSERT_EQ(window_->document().path(), path);
+  }
+  std::ifstream list(workDir_ / "dflist.xxx");
+  const std::string text((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, plan + "\n" + dock + "\n");
+  const std::vector<std::string> items = RecentItems(*window_);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_NE(items[0].find("dock.dv6"), std::string::npos) << items[0];
+  EXPECT_NE(items[1].find("plan.dv6"), std::string::npos) << items[1];
+
+  Menu(editor::kCmdRecentFirst + 1);
+  EXPECT_EQ(window_->document().path(), plan);
+  Close();
+
+  fs::remove(dock);
+  Start();
+  const std::vector<std::string> after = RecentItems(*window_);
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_NE(after[0].find("plan.dv6"), std::string::npos) << after[0];
 }
 
 }  // namespace

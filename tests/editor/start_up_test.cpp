@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "editor/shell/menu_layout.h"
 #include "model/symbols.h"
 #include "tests/editor/shell_fixture.h"
 #include "tests/support/chart_file_writer.h"
@@ -42,6 +43,8 @@ TEST(StartUpSequenceTest, RunsEachStepAfterWhatItNeeds) {
   const std::pair<std::string_view, std::string_view> before[] = {
       {"symbol tables", "data files"},
       {"data files", "navigation history"},
+      {"data files", "recent chart list"},
+      {"recent chart list", "menus"},
       {"data files", "menus"},
       {"menus", "tool names"},
       {"tool names", "command-line chart"},
@@ -215,11 +218,17 @@ TEST_F(StartUpTest, AFailedStartUpEndsWithoutWritingTheSettings) {
 }
 
 TEST_F(StartUpTest, TheMenusComeFromTheInterfaceTexts) {
-  // A recent list of twelve charts: the newest ten are offered, newest first.
+  // A recent list of thirteen charts: the newest ten are offered, newest first.
+  const auto chart = [this](const std::string& name) {
+    const fs::path path = root_ / name;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "chart";
+    return path.string();
+  };
   {
     std::ofstream list(workDir_ / "dflist.xxx");
-    for (int i = 1; i <= 12; ++i) list << "/charts/chart" << i << ".dv6\n";
-    list << "/a/very/long/folder/name/that/goes/on/process.dv6\n";
+    for (int i = 1; i <= 12; ++i) list << chart("chart" + std::to_string(i) + ".dv6") << "\n";
+    list << chart("a/very/long/folder/name/that/goes/on/process.dv6") << "\n";
   }
   editor::MainWindow& window = Start();
   const platform::LangTable& lang = window.lang();
@@ -246,9 +255,10 @@ TEST_F(StartUpTest, TheMenusComeFromTheInterfaceTexts) {
 
   const QList<QAction*> file = menus[0]->menu()->actions();
   ASSERT_EQ(file.size(), 11 + 10);
-  EXPECT_EQ(file[11]->text().toStdString(), "&0 /a/...that/goes/on/process.dv6");
-  EXPECT_EQ(file[12]->text().toStdString(), "&1 /charts/chart12.dv6");
-  EXPECT_EQ(file[20]->text().toStdString(), "&9 /charts/chart4.dv6");
+  EXPECT_EQ(file[11]->text().toStdString(),
+            "&0 " + editor::ShortenRecentPath(chart("a/very/long/folder/name/that/goes/on/process.dv6")));
+  EXPECT_EQ(file[12]->text().toStdString(), "&1 " + editor::ShortenRecentPath(chart("chart12.dv6")));
+  EXPECT_EQ(file[20]->text().toStdString(), "&9 " + editor::ShortenRecentPath(chart("chart4.dv6")));
 }
 
 }  // namespace
