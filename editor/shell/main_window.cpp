@@ -11,6 +11,7 @@
 #include "editor/files/open_commands.h"
 #include "editor/files/save_commands.h"
 #include "editor/settings/recent_charts.h"
+#include "editor/settings/settings_commands.h"
 #include "editor/shell/keys.h"
 #include "editor/shell/modes.h"
 #include "editor/shell/shut_down.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   RegisterOpenCommands(commands_);
   RegisterSaveCommands(commands_);
   RegisterBlockCommands(commands_);
+  RegisterSettingsCommands(commands_, *this);
   mouse_.RegisterCommands(commands_);
   RegisterSpellCheck(commands_, *chartWidget_);
   connectors_.Install(commands_, mouse_);
