@@ -140,7 +140,8 @@ bool ClickPointer(Shell& shell) {
 }
 
 bool PageBreakOverlay(Shell& shell) {
-  ShowNotAvailable(shell, "The page-break overlay (Ctrl+P)");
+  shell.state().pageBreakOverlay = !shell.state().pageBreakOverlay;
+  shell.RepaintWindow();
   return true;
 }
 

@@ -61,6 +61,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   RegisterSaveCommands(commands_);
   RegisterBlockCommands(commands_);
   RegisterSettingsCommands(commands_, *this);
+  RegisterPrintCommands(commands_, print_);
   mouse_.RegisterCommands(commands_);
   RegisterSpellCheck(commands_, *chartWidget_);
   connectors_.Install(commands_, mouse_);
@@ -176,12 +177,13 @@ int MainWindow::ChooseContextMenuCommand(int x, int y) {
   return ItemCommand(menu->exec(at));
 }
 
-void MainWindow::DrawTitleBlock(render::Canvas&) {
-  // The printed title block on the screen belongs to printing, which draws it once it lands.
+void MainWindow::DrawTitleBlock(render::Canvas& canvas) {
+  DrawViewTitleBlock(canvas, *this, print_);
 }
 
 void MainWindow::DrawOverlays(render::Canvas& canvas) {
   if (const auto mode = state_.mode.get()) mode->DrawOverlay(canvas);
+  DrawViewPageOverlay(canvas, *this, print_);
   if (!state_.splashShown) return;
   render::DrawSplash(canvas, font_, state_.view.clientWidth, state_.view.clientHeight);
   state_.startTicks = std::chrono::steady_clock::now();

@@ -8,6 +8,7 @@
 
 #include "editor/connectors/connector_feature.h"
 #include "editor/mouse/chart_mouse.h"
+#include "editor/printing/print_session.h"
 #include "gui/chart_widget.h"
 #include "editor/shell/commands.h"
 #include "editor/shell/menu_bar.h"
@@ -113,6 +114,7 @@ class MainWindow final : public QMainWindow,
   EditorState state_;
   render::RenderState render_;
   render::VectorFont font_;
+  PrintSession print_{&font_, &render_};
   render::VectorTextMeasure measure_{font_};
   CommandTable commands_;
   gui::ChartWidget* chartWidget_;

@@ -48,9 +48,12 @@ std::optional<platform::Rgb> ScriptedUi::ChooseColour(platform::Rgb, std::vector
   return c;
 }
 
-std::unique_ptr<platform::PrintJob> ScriptedUi::PrintDialog(platform::PrintSettings&) {
+std::unique_ptr<platform::PrintJob> ScriptedUi::PrintDialog(platform::PrintSettings& settings) {
   ++printDialogs;
-  return nullptr;
+  if (printers.empty()) return nullptr;
+  const auto printer = std::move(printers.front());
+  printers.pop_front();
+  return printer ? printer(settings) : nullptr;
 }
 
 platform::ProgramStart ScriptedUi::StartProgram(const std::string& program,

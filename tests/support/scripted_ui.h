@@ -1,6 +1,8 @@
 #pragma once
 // A Ui that answers from queues the test fills and records what was shown.
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,10 @@ class ScriptedUi final : public platform::Ui {
   std::deque<std::string> openPaths;
   std::deque<std::string> savePaths;
   std::deque<std::optional<platform::Rgb>> colours;
+  // What the next print dialogs answer: a print job for the settings, or none (cancelled). An
+  // empty queue cancels.
+  std::deque<std::function<std::unique_ptr<platform::PrintJob>(platform::PrintSettings&)>>
+      printers;
 
   std::vector<ShownBox> boxes;
   std::vector<platform::FileDialogRequest> fileDialogs;
