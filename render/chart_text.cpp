@@ -175,12 +175,12 @@ void StrokeGlyphOnScreen(Canvas& canvas, std::span<const GlyphStroke> strokes, d
 }
 
 void StrokeGlyphOnPaper(Canvas& canvas, std::span<const GlyphStroke> strokes, double penX,
-                        double top, bool singlePass) {
+                        double top) {
   for (const GlyphStroke& s : strokes) {
     const double toX = penX + s.toX, toY = top + s.toY;
     const double fromX = penX + s.fromX, fromY = top + s.fromY;
+    // On paper a stroke drawn back covers nothing more: each goes to the printer once.
     DrawStroke(canvas, toX, toY, fromX, fromY);
-    if (!singlePass) DrawStroke(canvas, fromX, fromY, toX, toY);
   }
 }
 
@@ -190,7 +190,7 @@ void StrokeGlyph(Canvas& canvas, const ScaledGlyphs& glyphs, int glyph, double p
   const std::span<const GlyphStroke> strokes(glyphs.strokes.data() + range.first,
                                              glyphs.strokes.data() + range.end);
   if (canvas.state().printing) {
-    StrokeGlyphOnPaper(canvas, strokes, penX, top, singlePass);
+    StrokeGlyphOnPaper(canvas, strokes, penX, top);
   } else {
     StrokeGlyphOnScreen(canvas, strokes, glyphs.reach, penX, top, singlePass);
   }
