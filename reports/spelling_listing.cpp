@@ -10,10 +10,10 @@ namespace reports {
 std::vector<std::string> SpellingListing(const model::Chart& chart, const WordLists& lists) {
   std::vector<std::string> lines;
   for (const UnknownWordEntry& entry : ListUnknownWords(chart, lists, {})) {
-    const SpellPlace& place = entry.place;
+    const TextPlace& place = entry.place;
     std::string line = model::FormatCell(place.column, place.row) + '\t' +
                        model::KindName(chart, place.kind) + '\t' +
-                       (place.part == SpellPart::NoteText ? "note" : "text") + '\t' + entry.word +
+                       (place.part == TextPart::NoteText ? "note" : "text") + '\t' + entry.word +
                        '\t';
     for (std::size_t i = 0; i < entry.suggestions.size(); ++i)
       line += (i > 0 ? " " : "") + entry.suggestions[i];

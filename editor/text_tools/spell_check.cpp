@@ -51,7 +51,7 @@ class KeptView {
 };
 
 // "Transport at D 12": the kind's name, the row letters and the column.
-std::string Location(const model::Chart& chart, const reports::SpellPlace& place) {
+std::string Location(const model::Chart& chart, const reports::TextPlace& place) {
   if (place.kind == 0 && place.column == 0 && place.row == 0) return {};
   return model::KindName(chart, place.kind) + " at " + model::FormatGridPos(place.row) + " " +
          std::to_string(place.column);
@@ -64,12 +64,12 @@ class ChartSpellSession final : public reports::SpellSession {
   ChartSpellSession(Shell& shell, gui::ChartWidget& view, reports::WordLists& lists)
       : shell_(shell), view_(view), lists_(lists) {}
 
-  reports::WordAnswer Ask(const reports::SpellPlace& place,
+  reports::WordAnswer Ask(const reports::TextPlace& place,
                           const reports::UnknownWord& word) override {
     ShowPlace(place);
     const WordPromptPlace prompt{
         Location(shell_.chart(), place),
-        place.part == reports::SpellPart::NoteText ? kLangNotepadText : kLangOnScreenText,
+        place.part == reports::TextPart::NoteText ? kLangNotepadText : kLangOnScreenText,
         reports::SuggestWords(word.word, lists_)};
     UnknownWordDialog dialog(shell_, view_.window(), word, prompt);
     PlaceBesideSymbol(dialog);
@@ -98,7 +98,7 @@ class ChartSpellSession final : public reports::SpellSession {
     return {word.word, true};
   }
 
-  void StoreLines(const reports::SpellPlace& place,
+  void StoreLines(const reports::TextPlace& place,
                   const std::vector<model::TextRecord>& lines) override {
     model::Chart& chart = shell_.chart();
     const int loaded = model::RecordTextBefore(chart, place.kind, place.slot);
@@ -108,7 +108,7 @@ class ChartSpellSession final : public reports::SpellSession {
     StoreEditedText(chart, place.kind, place.slot, model::kPlaceUnchanged, working);
   }
 
-  void StoreNote(const reports::SpellPlace& place, const std::string& note) override {
+  void StoreNote(const reports::TextPlace& place, const std::string& note) override {
     model::WriteNoteString(shell_.chart(), place.table, place.slot, note);
   }
 
@@ -116,7 +116,7 @@ class ChartSpellSession final : public reports::SpellSession {
 
  private:
   // Scrolls the symbol's cell near the top left of the view and frames it.
-  void ShowPlace(const reports::SpellPlace& place) {
+  void ShowPlace(const reports::TextPlace& place) {
     render::ViewState& view = shell_.state().view;
     view.ViewOrigin = {std::max(place.column - 1, 1), std::max(place.viewRow - 1, 1)};
     render::UpdateScrollBars(view, shell_.chart());

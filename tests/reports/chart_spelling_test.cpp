@@ -19,29 +19,29 @@
 namespace {
 
 namespace fs = std::filesystem;
-using reports::SpellPart;
-using reports::SpellPlace;
+using reports::TextPart;
+using reports::TextPlace;
 
 // Answers from a queue (an empty answer cancels; none left keeps the word) and records what
 // it was asked and handed.
 class RecordingSession final : public reports::SpellSession {
  public:
   std::deque<std::string> answers;
-  std::vector<std::pair<SpellPlace, reports::UnknownWord>> asked;
-  std::vector<std::pair<SpellPlace, std::vector<model::TextRecord>>> storedLines;
-  std::vector<std::pair<SpellPlace, std::string>> storedNotes;
+  std::vector<std::pair<TextPlace, reports::UnknownWord>> asked;
+  std::vector<std::pair<TextPlace, std::vector<model::TextRecord>>> storedLines;
+  std::vector<std::pair<TextPlace, std::string>> storedNotes;
 
-  reports::WordAnswer Ask(const SpellPlace& place, const reports::UnknownWord& word) override {
+  reports::WordAnswer Ask(const TextPlace& place, const reports::UnknownWord& word) override {
     asked.emplace_back(place, word);
     if (answers.empty()) return {word.word};
     const std::string answer = answers.front();
     answers.pop_front();
     return answer.empty() ? reports::WordAnswer{word.word, true} : reports::WordAnswer{answer};
   }
-  void StoreLines(const SpellPlace& place, const std::vector<model::TextRecord>& lines) override {
+  void StoreLines(const TextPlace& place, const std::vector<model::TextRecord>& lines) override {
     storedLines.emplace_back(place, lines);
   }
-  void StoreNote(const SpellPlace& place, const std::string& note) override {
+  void StoreNote(const TextPlace& place, const std::string& note) override {
     storedNotes.emplace_back(place, note);
   }
 
@@ -98,8 +98,8 @@ TEST_F(ChartSpellingTest, TablesAreWalkedInListOrderTextBeforeNoteAndOptionsChoo
   Run(all);
   EXPECT_EQ(all.AskedWords(), (std::vector<std::string>{"trnsport", "trnsnote", "hndl",
                                                         "hndlnote", "lyne", "labl"}));
-  EXPECT_EQ(all.asked[0].first.part, SpellPart::ScreenText);
-  EXPECT_EQ(all.asked[1].first.part, SpellPart::NoteText);
+  EXPECT_EQ(all.asked[0].first.part, TextPart::ScreenText);
+  EXPECT_EQ(all.asked[1].first.part, TextPart::NoteText);
   EXPECT_EQ(all.asked[4].first.table, 2);
   EXPECT_EQ(all.asked[5].first.table, 3);
 
@@ -119,10 +119,10 @@ TEST_F(ChartSpellingTest, TheCellOfAPromptIsTheSymbolsAndCorrectionsAreViewedFro
   RecordingSession session;
   Run(session);
   ASSERT_EQ(session.asked.size(), 2u);
-  const SpellPlace& p1 = session.asked[0].first;
+  const TextPlace& p1 = session.asked[0].first;
   EXPECT_EQ(std::tie(p1.kind, p1.slot, p1.column, p1.row, p1.viewRow),
             std::tuple(int{model::kInspect}, step, 12, 5, 5));
-  const SpellPlace& p2 = session.asked[1].first;
+  const TextPlace& p2 = session.asked[1].first;
   EXPECT_EQ(std::tie(p2.kind, p2.column, p2.row, p2.viewRow),
             std::tuple(int{model::kCorrection}, 14, 5, 9));
 }
@@ -248,7 +248,7 @@ TEST_F(ChartSpellingTest, TheListingHasEachUnknownWordWithItsSuggestionsAndChang
   EXPECT_EQ(entries[0].place.column, 5);
   EXPECT_EQ(entries[0].place.row, 7);
   EXPECT_EQ(entries[1].word, "teh");
-  EXPECT_EQ(entries[1].place.part, SpellPart::NoteText);
+  EXPECT_EQ(entries[1].place.part, TextPart::NoteText);
   EXPECT_EQ(entries[1].suggestions, std::vector<std::string>{"the"});
   EXPECT_EQ(chart().text.texts, before.text.texts);
   EXPECT_EQ(chart().text.notes, before.text.notes);
