@@ -408,7 +408,9 @@ void ShowPrintDialog(Shell& shell, PrintSession& session) {
   if (window != nullptr) {
     const QRect frame = window->geometry();
     dialog.adjustSize();
-    dialog.move(frame.center().x() - kLeftOfCentre, frame.bottom() - kAboveBottom);
+    // Moved up where it would reach below the window.
+    const int top = std::min(frame.bottom() - kAboveBottom, frame.bottom() - dialog.height());
+    dialog.move(frame.center().x() - kLeftOfCentre, std::max(frame.top(), top));
   }
   dialog.exec();
 }

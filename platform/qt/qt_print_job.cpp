@@ -32,10 +32,16 @@ class QtPrintJob final : public PrintJob {
   }
 
   bool StartPage() override {
-    if (painter_.isActive()) return device_->newPage();
-    if (file_ && !file_->isOpen() && !file_->open(QIODevice::WriteOnly)) return false;
-    if (!painter_.begin(device_.get())) return false;
-    surface_ = std::make_unique<QtSurface>(painter_, true);
+    if (painter_.isActive()) {
+      if (!device_->newPage()) return false;
+    } else {
+      if (file_ && !file_->isOpen() && !file_->open(QIODevice::WriteOnly)) return false;
+      if (!painter_.begin(device_.get())) return false;
+      surface_ = std::make_unique<QtSurface>(painter_, true);
+    }
+    // Drawing stays within the printable area: a PDF shows its margins too.
+    const Extent page = pageSize();
+    painter_.setClipRect(QRect(0, 0, page.width, page.height));
     return true;
   }
   bool EndPage() override { return painter_.isActive(); }
