@@ -15,6 +15,7 @@
 #include "editor/shell/keys.h"
 #include "editor/shell/modes.h"
 #include "editor/shell/shut_down.h"
+#include "editor/text_tools/global_replace.h"
 #include "editor/text_tools/spell_check.h"
 #include "model/symbols.h"
 #include "render/splash.h"
@@ -64,6 +65,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   RegisterPrintCommands(commands_, print_);
   mouse_.RegisterCommands(commands_);
   RegisterSpellCheck(commands_, *chartWidget_);
+  RegisterGlobalReplace(commands_, *chartWidget_);
   connectors_.Install(commands_, mouse_);
   chartWidget_->screenPaint().layers = this;
   chartWidget_->setFocusPolicy(Qt::StrongFocus);

@@ -1,61 +1,23 @@
 #include "editor/text_tools/spell_check.h"
 
 #include <QTimer>
-#include <algorithm>
 #include <memory>
 
 #include "editor/shell/command_ids.h"
 #include "editor/shell/command_table.h"
 #include "editor/shell/modes.h"
 #include "editor/shell/shell.h"
-#include "editor/text_dialogs/text_dialog_parts.h"
 #include "editor/text_tools/spell_options_dialog.h"
 #include "editor/text_tools/spell_texts.h"
+#include "editor/text_tools/text_tool_view.h"
 #include "editor/text_tools/unknown_word_dialog.h"
 #include "gui/chart_widget.h"
-#include "model/grid_pos.h"
-#include "model/kinds.h"
-#include "model/notes.h"
-#include "model/text_placement.h"
-#include "model/undo_journal.h"
 #include "reports/chart_spelling.h"
 #include "reports/spell_suggestions.h"
 #include "reports/word_lists.h"
-#include "render/pens.h"
 
 namespace editor {
 namespace {
-
-// The zoom of a spell check run: ten columns across, so that the words can be read.
-constexpr int kCheckColumns = 10;
-constexpr int kHighlightWidth = 2;
-constexpr int kPromptMargin = 40;  // pixels between the prompt and the window's corner
-
-// Where the user was: put back when the check ends.
-class KeptView {
- public:
-  explicit KeptView(Shell& shell) : shell_(shell), kept_(shell.state().view) {}
-  ~KeptView() {
-    render::ViewState& view = shell_.state().view;
-    view.ViewOrigin = kept_.ViewOrigin;
-    view.ColumnsAcross = kept_.ColumnsAcross;
-    render::SetZoom(view, view.ColumnsAcross);
-    render::UpdateScrollBars(view, shell_.chart());
-  }
-  KeptView(const KeptView&) = delete;
-  KeptView& operator=(const KeptView&) = delete;
-
- private:
-  Shell& shell_;
-  render::ViewState kept_;
-};
-
-// "Transport at D 12": the kind's name, the row letters and the column.
-std::string Location(const model::Chart& chart, const reports::TextPlace& place) {
-  if (place.kind == 0 && place.column == 0 && place.row == 0) return {};
-  return model::KindName(chart, place.kind) + " at " + model::FormatGridPos(place.row) + " " +
-         std::to_string(place.column);
-}
 
 // Asks the user about each unknown word on the chart's view and stores the changed texts
 // through the model, which journals the on-screen texts for Undo.
@@ -66,13 +28,13 @@ class ChartSpellSession final : public reports::SpellSession {
 
   reports::WordAnswer Ask(const reports::TextPlace& place,
                           const reports::UnknownWord& word) override {
-    ShowPlace(place);
+    ShowPlace(shell_, view_, place, kLangCheckingSpelling);
     const WordPromptPlace prompt{
-        Location(shell_.chart(), place),
+        Location(shell_, place),
         place.part == reports::TextPart::NoteText ? kLangNotepadText : kLangOnScreenText,
         reports::SuggestWords(word.word, lists_)};
     UnknownWordDialog dialog(shell_, view_.window(), word, prompt);
-    PlaceBesideSymbol(dialog);
+    PlaceBesideSymbol(dialog, view_);
     // The window's tool bar is drawn anew when the prompt takes the focus from it: the status
     // goes back once the prompt is up.
     QTimer::singleShot(0, &dialog, [this] { ShowStatus(); });
@@ -100,51 +62,15 @@ class ChartSpellSession final : public reports::SpellSession {
 
   void StoreLines(const reports::TextPlace& place,
                   const std::vector<model::TextRecord>& lines) override {
-    model::Chart& chart = shell_.chart();
-    const int loaded = model::RecordTextBefore(chart, place.kind, place.slot);
-    std::array<model::TextRecord, model::kWorkingLines> working = chart.text.workingLines;
-    const int count = std::min<int>(loaded, static_cast<int>(lines.size()));
-    for (int i = 0; i < count; ++i) working[i].lineText = lines[i].lineText;
-    StoreEditedText(chart, place.kind, place.slot, model::kPlaceUnchanged, working);
+    StoreToolLines(shell_, place, lines);
   }
-
   void StoreNote(const reports::TextPlace& place, const std::string& note) override {
-    model::WriteNoteString(shell_.chart(), place.table, place.slot, note);
+    StoreToolNote(shell_, place, note);
   }
 
   void ShowStatus() { shell_.ShowStatus(shell_.lang().LangText(kLangCheckingSpelling)); }
 
  private:
-  // Scrolls the symbol's cell near the top left of the view and frames it.
-  void ShowPlace(const reports::TextPlace& place) {
-    render::ViewState& view = shell_.state().view;
-    view.ViewOrigin = {std::max(place.column - 1, 1), std::max(place.viewRow - 1, 1)};
-    render::UpdateScrollBars(view, shell_.chart());
-    shell_.RepaintWindow();
-    ShowStatus();
-    const render::ViewState& shown = shell_.state().view;
-    const double cell = shown.cellSize;
-    const int left = static_cast<int>((place.column - shown.ViewOrigin.column) * cell);
-    const int top = shown.chartTop + static_cast<int>((place.row - shown.ViewOrigin.row) * cell);
-    view_.DrawOnView([&](render::Canvas& canvas) {
-      platform::Surface& surface = canvas.surface();
-      surface.SetPen({render::kBlue, kHighlightWidth});
-      surface.SetBrush({platform::kWhite, true});
-      surface.Rectangle({left, top, left + static_cast<int>(cell), top + static_cast<int>(cell)});
-    });
-  }
-
-  // The prompt goes to the lower right of the window, away from the symbol's cell near the
-  // top left.
-  void PlaceBesideSymbol(QDialog& dialog) {
-    dialog.adjustSize();
-    const QWidget* window = view_.window();
-    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
-    const QPoint corner = window->mapToGlobal(QPoint(window->width(), window->height()));
-    dialog.move(std::max(origin.x(), corner.x() - dialog.width() - kPromptMargin),
-                std::max(origin.y(), corner.y() - dialog.height() - kPromptMargin));
-  }
-
   void Written(bool written) {
     if (!written) {
       shell_.messages().ShowMessage(kMsgWordListNotWritten, 'E', platform::Buttons::Ok,
@@ -172,9 +98,7 @@ int SpellCheckChart(Shell& shell, gui::ChartWidget& view, reports::SpellOptions&
 
   reports::SpellRun run;
   {
-    KeptView kept(shell);
-    render::SetZoom(s.view, kCheckColumns);
-    s.view.ColumnsAcross = kCheckColumns;
+    ToolView toolView(shell);
     ChartSpellSession session(shell, view, lists);
     session.ShowStatus();
     run = reports::RunSpellCheck(shell.chart(), lists, options, session);
