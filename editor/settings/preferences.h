@@ -4,6 +4,9 @@
 // case and prefix colours, live with the view and the drawing state.
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/surface.h"
 
 namespace editor {
 
@@ -27,6 +30,8 @@ struct Preferences {
   int printFont = 0;        // 0..5
   int printThickness = 0;   // 0..2
   int screenThickness = 0;  // 0..2
+  // The colour chooser's custom colours: black at the start of every run.
+  std::vector<platform::Rgb> customColours = std::vector<platform::Rgb>(16);
   // The spell check and global replace options: on at the start of every run.
   bool spellOnScreen = true;
   bool spellNotepad = true;

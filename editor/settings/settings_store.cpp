@@ -1,5 +1,6 @@
 #include "editor/settings/settings_store.h"
 
+#include "editor/settings/palette_file.h"
 #include "editor/settings/settings_file.h"
 #include "editor/settings/text_files.h"
 #include "editor/shell/start_up.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr std::size_t kShortestChartArgument = 5;
 constexpr int kFirstVersionWithView = 4;
+constexpr int kMsgNoPaletteFile = 22;
 
 // The chart last open, with its own zoom and the origin the settings kept.
 void ReopenChart(StartUpHost& host, const SettingsValues& values) {
@@ -89,7 +91,20 @@ SettingsValues Collect(StartUpHost& host) {
 
 }  // namespace
 
+void ReadPalette(StartUpHost& host) {
+  const std::string path = host.state().WorkDir + kPaletteFileName;
+  render::Palette& palette = host.renderState().palette;
+  if (const auto lines = ReadTextLines(path)) {
+    palette.colours = ParsePalette(*lines);
+    return;
+  }
+  host.messages().ShowMessage(kMsgNoPaletteFile, 'I', platform::Buttons::Ok, "");
+  palette.colours = render::kDefaultPaletteColours;
+  ReplaceTextFile(path, PaletteText(palette.colours));
+}
+
 bool ReadSettings(StartUpHost& host) {
+  ReadPalette(host);
   const auto lines = ReadTextLines(host.state().WorkDir + kSettingsFileName);
   if (!lines) return false;
   const bool chartGiven = host.commandLineChart().size() >= kShortestChartArgument;

@@ -61,7 +61,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   RegisterOpenCommands(commands_);
   RegisterSaveCommands(commands_);
   RegisterBlockCommands(commands_);
-  RegisterSettingsCommands(commands_, *this);
+  RegisterSettingsCommands(commands_, *this, render_);
   RegisterPrintCommands(commands_, print_);
   mouse_.RegisterCommands(commands_);
   RegisterSpellCheck(commands_, *chartWidget_);
