@@ -1,7 +1,8 @@
 #pragma once
 // The user's preferences that the settings file carries from one run to the next and that no
-// other part of the editor keeps. The chart view's zoom and origin, and the text drawing's
-// case and prefix colours, live with the view and the drawing state.
+// other part of the editor keeps. The chart view's zoom and origin, the text drawing's case
+// and prefix colours, and the print settings live with the view, the drawing state and the
+// print session.
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,12 +24,6 @@ struct Preferences {
   int overviewZoom = 0;
   std::optional<WindowPlace> overviewPlace;  // none: the start-up's default place
   std::string labelDatabase;  // the label database file
-  // Printed highlight strokes: colour width 1..40 and black half 1..20; 0 until read or set
-  // by the print dialog.
-  int highlightColourWidth = 0;
-  int highlightBlackHalf = 0;
-  int printFont = 0;        // 0..5
-  int printThickness = 0;   // 0..2
   int screenThickness = 0;  // 0..2
   // The colour chooser's custom colours: black at the start of every run.
   std::vector<platform::Rgb> customColours = std::vector<platform::Rgb>(16);

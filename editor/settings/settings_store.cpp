@@ -36,8 +36,9 @@ void Apply(StartUpHost& host, const SettingsValues& v, bool chartGiven) {
     p.overviewPlace = WindowPlace{*v.birdX0, *v.birdY0, *v.birdDx, *v.birdDy};
   }
   p.labelDatabase = v.labelDatabase;
-  p.highlightColourWidth = v.highlightColourWidth;
-  p.highlightBlackHalf = v.highlightBlackHalf;
+  render::PrintPreferences& print = host.printPreferences();
+  print.highlightColourWidth = v.highlightColourWidth;
+  print.highlightBlackHalf = v.highlightBlackHalf;
   if (v.prefTxt) p.structuredTextDialog = *v.prefTxt == 1;
 
   render::RenderState& render = host.renderState();
@@ -47,8 +48,8 @@ void Apply(StartUpHost& host, const SettingsValues& v, bool chartGiven) {
   render.labelTypeColour = v.labelTypeColour;
 
   if (!chartGiven) ReopenChart(host, v);
-  p.printFont = v.printFont;
-  p.printThickness = v.printThickness;
+  print.fontChoice = v.printFont;
+  print.lineThicknessChoice = v.printThickness;
   p.screenThickness = v.screenThickness;
   render.lineThickness = v.screenThickness;
 }
@@ -78,13 +79,14 @@ SettingsValues Collect(StartUpHost& host) {
   v.prefTxt = p.structuredTextDialog ? 1 : 0;
   v.prefCase = render.prefCase ? 1 : 0;
   v.labelDatabase = p.labelDatabase;
-  v.highlightColourWidth = p.highlightColourWidth;
-  v.highlightBlackHalf = p.highlightBlackHalf;
+  const render::PrintPreferences& print = host.printPreferences();
+  v.highlightColourWidth = print.highlightColourWidth;
+  v.highlightBlackHalf = print.highlightBlackHalf;
   v.actorColour = render.actorColour;
   v.locationColour = render.locationColour;
   v.labelTypeColour = render.labelTypeColour;
-  v.printFont = p.printFont;
-  v.printThickness = p.printThickness;
+  v.printFont = print.fontChoice;
+  v.printThickness = print.lineThicknessChoice;
   v.screenThickness = p.screenThickness;
   return v;
 }

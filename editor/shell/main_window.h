@@ -76,6 +76,7 @@ class MainWindow final : public QMainWindow,
   render::VectorFont& vectorFont() override { return font_; }
   render::RenderState& renderState() override { return render_; }
   SettingsHooks& settings() override { return settings_; }
+  render::PrintPreferences& printPreferences() override { return print_.preferences; }
   void LoadCursors() override;
   void InstallMenus() override;
 

@@ -11,6 +11,7 @@
 #include "editor/shell/settings_hooks.h"
 #include "editor/shell/shell.h"
 #include "platform/data_files.h"
+#include "render/print_preferences.h"
 #include "render/render_state.h"
 #include "render/vector_font.h"
 
@@ -27,6 +28,8 @@ class StartUpHost : public Shell {
   virtual render::VectorFont& vectorFont() = 0;
   virtual render::RenderState& renderState() = 0;
   virtual SettingsHooks& settings() = 0;
+  // What printing reads of the settings: font, line thickness and highlight strokes.
+  virtual render::PrintPreferences& printPreferences() = 0;
   // The tool cursors, drawn from the tool pictures.
   virtual void LoadCursors() = 0;
   // BuildMenus from the interface texts and install the menu bar.

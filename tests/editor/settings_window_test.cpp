@@ -79,7 +79,7 @@ TEST_F(SettingsWindowTest, ADamagedFileStartsWithDefaults) {
   EXPECT_EQ(state().view.ColumnsAcross, 30);
   EXPECT_EQ(state().view.ViewOrigin, (render::GridCell{1, 1}));
   EXPECT_TRUE(state().preferences.structuredTextDialog);
-  EXPECT_EQ(state().preferences.printFont, 0);
+  EXPECT_EQ(window_->printPreferences().fontChoice, 0);
 }
 
 TEST_F(SettingsWindowTest, TheChartLastOpenComesBackWhereItWasLeft) {
@@ -90,7 +90,7 @@ TEST_F(SettingsWindowTest, TheChartLastOpenComesBackWhereItWasLeft) {
   EXPECT_EQ(window_->document().path(), path);
   EXPECT_EQ(state().view.ViewOrigin, (render::GridCell{25, 7}));
   EXPECT_FALSE(state().preferences.structuredTextDialog);
-  EXPECT_EQ(state().preferences.highlightColourWidth, 12);
+  EXPECT_EQ(window_->printPreferences().highlightColourWidth, 12);
   EXPECT_EQ(state().preferences.screenThickness, 2);
 
   state().view.ViewOrigin = {30, 9};
@@ -116,7 +116,7 @@ TEST_F(SettingsWindowTest, AChartOnTheCommandLineIsOpenedInsteadOfTheLastOne) {
   Start(named);
   EXPECT_EQ(window_->document().path(), named);
   EXPECT_EQ(state().view.ViewOrigin, (render::GridCell{1, 1}));
-  EXPECT_EQ(state().preferences.printFont, 4);
+  EXPECT_EQ(window_->printPreferences().fontChoice, 4);
 }
 
 // The File menu's recent chart items, newest first, as the user sees them.
