@@ -32,7 +32,7 @@ class SymbolTable {
    public:
     class Iterator {
      public:
-      Iterator(std::span<R> slots, int slot) : slots_(slots), slot_(slot) { Check(); }
+      Iterator(std::span<R> records, int slot) : slots_(records), slot_(slot) { Check(); }
       ListEntry<R> operator*() const { return {slot_, slots_[slot_]}; }
       Iterator& operator++() {
         const R& record = slots_[slot_];
@@ -55,7 +55,7 @@ class SymbolTable {
       int steps_ = 0;
     };
 
-    Walk(std::span<R> slots, int first) : slots_(slots), first_(first) {}
+    Walk(std::span<R> records, int first) : slots_(records), first_(first) {}
     Iterator begin() const { return Iterator(slots_, first_); }
     std::default_sentinel_t end() const { return {}; }
 
