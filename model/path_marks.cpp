@@ -33,6 +33,18 @@ int SetPathMark(Chart& chart, ElementRef element, int mark) {
   return 1;
 }
 
+void ClearPathMarks(Chart& chart) {
+  auto clear = [](auto& table) {
+    for (auto [slot, record] : table) {
+      const int mark = MarkState(record.attr);
+      if (mark == kMarkPath || mark == kMarkExcluded) record.attr = ClearedMark(record.attr);
+    }
+  };
+  clear(chart.Type1Table);
+  clear(chart.Type2Table);
+  clear(chart.Type3Table);
+}
+
 int ToggleExclusion(Chart& chart, ElementRef element) {
   std::uint8_t* attr = AttrInUse(chart, element.table, element.slot);
   if (!attr) return 0;

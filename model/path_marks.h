@@ -15,6 +15,8 @@ bool IsElementInUse(const Chart& chart, ElementRef element);
 int PathMarkOf(const Chart& chart, ElementRef element);
 // Gives the element `mark`, keeping its colour. Returns 1, or 0 when it is not in use.
 int SetPathMark(Chart& chart, ElementRef element, int mark);
+// Unmarks every record on a path (mark 1 or 14), keeping its colour; other marks stay.
+void ClearPathMarks(Chart& chart);
 // Exclusion from the playscript: 1 becomes 14 and 14 becomes 1. Returns the new mark, or 0
 // when the element carries neither mark.
 int ToggleExclusion(Chart& chart, ElementRef element);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/chart.h"
+#include "model/fixed_fields.h"
 #include "model/kind_roles.h"
 #include "model/symbol_queries.h"
 
@@ -215,34 +216,11 @@ std::string ElementKey(int column, ElementRef element) {
   return key;
 }
 
-namespace {
-
-// One right-aligned field of a key; blanks before the digits count as zeros.
-bool ParseKeyField(std::string_view field, int& value) {
-  size_t i = 0;
-  while (i < field.size() && field[i] == ' ') ++i;
-  bool negative = false;
-  if (i < field.size() && field[i] == '-') {
-    negative = true;
-    ++i;
-  }
-  if (negative && i == field.size()) return false;
-  int v = 0;
-  for (; i < field.size(); ++i) {
-    if (field[i] < '0' || field[i] > '9') return false;
-    v = v * 10 + (field[i] - '0');
-  }
-  value = negative ? -v : v;
-  return true;
-}
-
-}  // namespace
-
 int ParseElementKey(std::string_view key, int& column, ElementRef& element) {
   if (key.size() < 9) return 0;
   int c = 0, table = 0, slot = 0;
-  if (!ParseKeyField(key.substr(0, 4), c) || !ParseKeyField(key.substr(4, 1), table) ||
-      !ParseKeyField(key.substr(5, 4), slot)) {
+  if (!ParseFixedField(key.substr(0, 4), c) || !ParseFixedField(key.substr(4, 1), table) ||
+      !ParseFixedField(key.substr(5, 4), slot)) {
     return 0;
   }
   column = c;
