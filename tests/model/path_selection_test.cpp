@@ -18,6 +18,7 @@
 #include "model/path_marks.h"
 #include "model/record_places.h"
 #include "model/symbol_tables.h"
+#include "support/branch_chart.h"
 #include "support/chart_builder.h"
 
 namespace model {
@@ -64,70 +65,10 @@ class WorkFolder {
   fs::path path_;
 };
 
-// Row 10: a Label and a Handle, then two Alternatives leave for the 70 % row 12 and the 30 %
-// row 14. Row 14 rejoins row 12, which goes on to a Destroy. Row 20 is an item of its own.
-//
-//   row 10: L10 ---- H10 ---- (8: A70 to row 12, A30 to row 14)
-//   row 12:      (9) ---- T12 ---- I12 ---- (13: stub) (14) ---- H12b ---- D12
-//   row 14:      (9) ---- S14 ---- (13: rejoin to row 12)
-//   row 20: L20 ---- H20
-class BranchChart {
- public:
-  BranchChart() {
-    Element("L10", model::kLabel, 1, 10);
-    Line("line10", model::kSolidLine, 4, 10, 8, 10);
-    Symbol("H10", model::kHandle, 5, 10);
-    Line("A70", model::kAlternative, 8, 10, 9, 12);
-    Line("A30", model::kAlternative, 8, 10, 9, 14);
-    Line("line12", model::kSolidLine, 9, 12, 13, 12);
-    Symbol("T12", model::kTransport, 10, 12);
-    Symbol("I12", model::kInspect, 12, 12);
-    Line("line14", model::kSolidLine, 9, 14, 13, 14);
-    Symbol("S14", model::kStoreDelay, 11, 14);
-    Line("stub12", model::kRejoin, 13, 12, 14, 12);
-    Line("R14", model::kRejoin, 13, 14, 14, 12);
-    Line("line12b", model::kSolidLine, 14, 12, 18, 12);
-    Symbol("H12b", model::kHandle, 16, 12);
-    Symbol("D12", model::kDestroy, 18, 12);
-    Element("L20", model::kLabel, 1, 20);
-    Line("line20", model::kSolidLine, 4, 20, 7, 20);
-    Symbol("H20", model::kHandle, 5, 20);
-  }
-
-  model::Chart& chart() { return builder_.chart(); }
-  ElementRef operator[](const std::string& name) const { return names_.at(name); }
-  int slot(const std::string& name) const { return names_.at(name).slot; }
-
-  std::set<std::string> Marked(int mark = model::kMarkPath) {
-    std::set<std::string> marked;
-    for (const auto& [name, element] : names_)
-      if (model::PathMarkOf(chart(), element) == mark) marked.insert(name);
-    return marked;
-  }
-
- private:
-  void Symbol(const std::string& name, int kind, int column, int row) {
-    names_[name] = {1, builder_.Symbol(kind, column, row)};
-  }
-  void Line(const std::string& name, int kind, int c1, int r1, int c2, int r2) {
-    names_[name] = {2, builder_.Line(kind, c1, r1, c2, r2)};
-  }
-  void Element(const std::string& name, int kind, int column, int row) {
-    names_[name] = {3, builder_.RowElement(kind, column, row)};
-  }
-
-  testing_support::ChartBuilder builder_;
-  std::map<std::string, ElementRef> names_;
-};
-
-const std::set<std::string> kFirstRow = {"L10", "line10", "H10", "A70", "A30"};
-const std::set<std::string> kBranch70 = {"line12", "T12", "I12", "stub12"};
-
-std::set<std::string> Joined(std::initializer_list<std::set<std::string>> parts) {
-  std::set<std::string> all;
-  for (const auto& part : parts) all.insert(part.begin(), part.end());
-  return all;
-}
+using testing_support::BranchChart;
+using testing_support::Joined;
+const auto& kFirstRow = BranchChart::kFirstRow;
+const auto& kBranch70 = BranchChart::kBranch70;
 
 class PathSelectionTest : public ::testing::Test {
  protected:
@@ -242,7 +183,7 @@ TEST_F(PathSelectionTest, GroupEndingAfterTheRejoinMarksAllFourSegments) {
   const std::vector<SegmentSpan> common = {{1, 10, 8}, {9, 12, 13}, {9, 14, 13}, {14, 12, 18}};
   EXPECT_EQ(selection_.group().common(), common);
   EXPECT_EQ(rows_.Marked(),
-            Joined({kFirstRow, kBranch70, {"line14", "S14", "R14", "line12b", "H12b", "D12"}}));
+            Joined({kFirstRow, kBranch70, BranchChart::kBranch30, BranchChart::kAfterRejoin}));
   EXPECT_FALSE(rows_.Marked().contains("H20"));
 }
 

@@ -6,7 +6,7 @@
 
 namespace testing_support {
 
-ChartBuilder::ChartBuilder() { model::ResetChart(chart_); }
+ChartBuilder::ChartBuilder() : chart_(own_) { model::ResetChart(chart_); }
 
 int ChartBuilder::Symbol(int kind, int column, int row) {
   return model::AddType1Symbol(chart_, kind, model::kUnmarked, column, row, -1, -1);

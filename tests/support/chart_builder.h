@@ -8,7 +8,11 @@ namespace testing_support {
 
 class ChartBuilder {
  public:
-  ChartBuilder();  // an empty chart
+  ChartBuilder();  // an empty chart of its own
+  // Adds to `chart`, which must outlive the builder (a window's chart, say).
+  explicit ChartBuilder(model::Chart& chart) : chart_(chart) {}
+  ChartBuilder(const ChartBuilder&) = delete;
+  ChartBuilder& operator=(const ChartBuilder&) = delete;
 
   model::Chart& chart() { return chart_; }
 
@@ -18,7 +22,8 @@ class ChartBuilder {
   int Bracket(int kind, int column, int row, int topRow, int bottomRow);
 
  private:
-  model::Chart chart_;
+  model::Chart own_;
+  model::Chart& chart_;
 };
 
 }  // namespace testing_support
