@@ -115,7 +115,30 @@ std::vector<std::string> ListLines(const std::vector<SegmentSpan>& spans, char l
   return lines;
 }
 
-SegmentSpan SpanOf(const PathSegment& s) { return {s.startColumn, s.row, s.endColumn}; }
+struct Walked {
+  std::vector<SegmentSpan> spans;  // one for each cell visited that lies in a segment
+  bool full = false;                // cells were left out
+};
+
+// Visits the cells from (column, row) on, each once: lists the segment of each and lets
+// `next` add the cells the walk goes on at. A cell in no segment is passed over, or with
+// `stopAtGap` ends the walk.
+template <class Next>
+Walked Walk(const Chart& chart, int column, int row, bool stopAtGap, Next next) {
+  Walked walked;
+  WorkList work(column, row);
+  for (std::size_t i = 0; i < work.size(); ++i) {
+    PathSegment segment;
+    if (FindSegment(chart, work[i].column, work[i].row, segment) == 0) {
+      if (stopAtGap) break;
+      continue;
+    }
+    walked.spans.push_back({segment.startColumn, segment.row, segment.endColumn});
+    next(chart, segment, work);
+  }
+  walked.full = work.full();
+  return walked;
+}
 
 }  // namespace
 
@@ -123,32 +146,18 @@ SegmentGroup::SegmentGroup(Chart& chart, std::string workDir)
     : chart_(chart), workDir_(std::move(workDir)) {}
 
 SelectionMessage SegmentGroup::StartSegmentClick(int column, int row, bool paint) {
-  std::vector<SegmentSpan> spans;
-  WorkList work(column, row);
-  for (std::size_t i = 0; i < work.size(); ++i) {
-    PathSegment segment;
-    if (FindSegment(chart_, work[i].column, work[i].row, segment) == 0) continue;
-    spans.push_back(SpanOf(segment));
-    AddDownstream(chart_, segment, work);
-  }
-  if (!WriteLines(ListPath(kStartListFile), ListLines(spans, kStartListLetter)))
+  const Walked walked = Walk(chart_, column, row, false, AddDownstream);
+  if (!WriteLines(ListPath(kStartListFile), ListLines(walked.spans, kStartListLetter)))
     return SelectionMessage::Error(kMsgNoSegmentListFile);
   startChosen_ = true;
   endChosen_ = false;
-  if (paint) MarkSegments(chart_, spans);
-  return work.full() ? SelectionMessage::Warning(kMsgWorkListFull) : SelectionMessage{};
+  if (paint) MarkSegments(chart_, walked.spans);
+  return walked.full ? SelectionMessage::Warning(kMsgWorkListFull) : SelectionMessage{};
 }
 
 SelectionMessage SegmentGroup::EndSegmentClick(int column, int row) {
-  std::vector<SegmentSpan> spans;
-  WorkList work(column, row);
-  for (std::size_t i = 0; i < work.size(); ++i) {
-    PathSegment segment;
-    if (FindSegment(chart_, work[i].column, work[i].row, segment) == 0) break;
-    spans.push_back(SpanOf(segment));
-    AddUpstream(chart_, segment, work);
-  }
-  if (!WriteLines(ListPath(kEndListFile), ListLines(spans, kEndListLetter)))
+  const Walked walked = Walk(chart_, column, row, true, AddUpstream);
+  if (!WriteLines(ListPath(kEndListFile), ListLines(walked.spans, kEndListLetter)))
     return SelectionMessage::Error(kMsgNoSegmentListFile);
   endChosen_ = true;
   ClearPathMarks(chart_);
@@ -163,7 +172,7 @@ SelectionMessage SegmentGroup::EndSegmentClick(int column, int row) {
                         std::back_inserter(both));
   const SelectionMessage taken = TakeCommon(std::move(both), refused);
   MarkSegments(chart_, common_);
-  return work.full() ? SelectionMessage::Warning(kMsgWorkListFull) : taken;
+  return walked.full ? SelectionMessage::Warning(kMsgWorkListFull) : taken;
 }
 
 SelectionMessage SegmentGroup::LoadStartSegmentsOnly() {

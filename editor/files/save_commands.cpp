@@ -166,7 +166,7 @@ int SaveCommand(Shell& shell, bool closing) {
   document.Saved(Absolute(target));
   UpdateTitle(shell);
   // The file just saved is loaded back, so that the chart's references are the file's.
-  if (!closing) document.Open(document.path());
+  if (!closing) document.Reload();
   RestoreStatus(shell);
   shell.RepaintChartArea();
   if (renamed) shell.AddRecentChart(document.path());
@@ -204,7 +204,7 @@ int SaveAsCommand(Shell& shell) {
   if (!WriteChart(shell, chosen.path, {}, before)) return 0;
 
   document.Saved(Absolute(model::ChartSavePath(chosen.path)));
-  document.Open(document.path());
+  document.Reload();
   shell.AddRecentChart(document.path());
   s.summaryShown = false;
   // The library information is the user's own record, kept with the settings and the recent

@@ -11,8 +11,9 @@
 //    ends the mode before it and makes the mode's tool() the current tool, with its cursor.
 //  - Implement Press; override the other handlers where the mode does more than their
 //    defaults say.
-//  - End it with EndMode (modes.h) when it is done. CancelModes ends it too, and so does a
-//    right-button press that RightPress leaves to the ordinary right button.
+//  - End it with EndMode (modes.h) when it is done. CancelModes ends it too (telling it
+//    through Cancelled), and so does a right-button press that RightPress leaves to the
+//    ordinary right button.
 //  - Find it with state.mode.As<TheMode>() where other code must know it is on.
 // When a mode must answer an event that no handler here covers yet (a key, a command),
 // add a virtual whose default keeps what the editor does without that mode, and call it
@@ -52,6 +53,12 @@ class Mode {
   virtual void DrawOverlay(render::Canvas& canvas) {}
   // The mode has ended: by EndMode, by CancelModes or by another mode starting.
   virtual void Ended() {}
+  // CancelModes is ending the mode, just before Ended: what the mode left on the chart for as
+  // long as it was on goes (an ending by EndMode or another mode leaves it).
+  virtual void Cancelled() {}
+  // Whether a zoom waiting for its centre gives the presses back to the mode once it is set;
+  // otherwise the zoom ends the mode.
+  virtual bool resumesAfterZoom() const { return false; }
 };
 
 // Where EditorState keeps the active mode.

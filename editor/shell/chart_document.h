@@ -3,9 +3,12 @@
 // has changes not yet saved, and the name its file's backup takes. The caption, the save
 // commands and the recent chart list read them here; opening, saving and starting a new chart
 // change them here.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "model/chart.h"
+#include "model/record_places.h"
 
 namespace editor {
 
@@ -37,9 +40,21 @@ class ChartDocument {
   void New();
   // The chart has been written whole to `path`: the document is that file's, without changes.
   void Saved(const std::string& path);
+  // Loads the chart back from its own file just saved, so that its references are the file's.
+  // The records keep their path marks; the listeners learn the slots they have now. Returns 1
+  // when it loaded; otherwise 0 and the chart is as it was.
+  int Reload();
+
+  // Told each time the chart is replaced in place: with the slots its records had and have
+  // now after a Reload, with null when another chart or a new one took its place.
+  using ReplacedListener = std::function<void(const model::SlotMap* carried)>;
+  void OnReplaced(ReplacedListener listener) { listeners_.push_back(std::move(listener)); }
 
  private:
+  void TellReplaced(const model::SlotMap* carried);
+
   model::Chart chart_;
+  std::vector<ReplacedListener> listeners_;
 };
 
 }  // namespace editor

@@ -19,7 +19,6 @@ namespace editor {
 namespace {
 
 constexpr int kInformationCaption = 197;
-constexpr int kMsgNoPlayscriptProgram = 106;
 constexpr int kNewChartColumns = 20;
 
 // Names of the commands that no menu shows, for the "not available" box.
@@ -87,14 +86,6 @@ int Refresh(Shell& shell, int, int) {
   return PressKey(shell, Qt::Key_F12) ? 1 : 0;
 }
 
-int Playscript(Shell& shell, int id, int param) {
-  if (shell.state().playscriptProgramPresent) return NotAvailableYet(shell, id, param);
-  const platform::Answer answer = shell.messages().ShowMessage(
-      kMsgNoPlayscriptProgram, 'W', platform::Buttons::OkCancel);
-  if (answer == platform::Answer::Ok) ShowHelp(shell, kHelpPlayscript);
-  return 0;
-}
-
 int Help(Shell& shell, int id, int) {
   const int context = id == kCmdHelpContents ? kHelpContents
                       : id == kCmdHelpTopics ? kHelpTopics
@@ -119,7 +110,6 @@ void RegisterShellCommands(CommandTable& table) {
   table.Set(kCmdUndo, Undo);
   table.Set(kCmdRedo, Redo);
   table.Set(kCmdRefresh, Refresh);
-  table.Set(kCmdPlayscript, Playscript);
   for (int id : {kCmdHelpContents, kCmdHelpTopics, kCmdHelpContextMenu}) table.Set(id, Help);
   table.Set(kCmdAbout, About);
 }
@@ -127,6 +117,10 @@ void RegisterShellCommands(CommandTable& table) {
 std::string CommandName(Shell& shell, int id) {
   const int record = NameRecord(id);
   if (record == 0) return "Command " + std::to_string(id);
+  return TextAsName(shell, record);
+}
+
+std::string TextAsName(Shell& shell, int record) {
   std::string name = shell.lang().LangTextUtf8(record);
   std::erase(name, '&');
   while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();

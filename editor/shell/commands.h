@@ -21,9 +21,11 @@ int NotAvailableYet(Shell& shell, int id, int param);
 int ShowNotAvailable(Shell& shell, const std::string& what);
 // How a command is named to the user: its menu text without the access mark and dots.
 std::string CommandName(Shell& shell, int id);
+// A LangTable text (a menu item's or a button's) so cleaned, to name what it runs.
+std::string TextAsName(Shell& shell, int record);
 
 // Gives the shell's own commands their handlers: new chart, exit, zoom, undo and redo,
-// refresh, playscript, help and about.
+// refresh, help and about.
 void RegisterShellCommands(CommandTable& table);
 
 }  // namespace editor

@@ -10,6 +10,7 @@
 #include "editor/block/block_commands.h"
 #include "editor/files/open_commands.h"
 #include "editor/files/save_commands.h"
+#include "editor/path_selection/path_selection_feature.h"
 #include "editor/settings/recent_charts.h"
 #include "editor/settings/settings_commands.h"
 #include "editor/shell/keys.h"
@@ -52,7 +53,8 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
              [this](int x, int y) { return ChooseContextMenuCommand(x, y); }),
       connectors_(*this, textDialogs_, this, [this](render::GridCell cell) {
         chartWidget_->screenPaint().targetArrow = cell;
-      }) {
+      }),
+      pathSelection_(std::make_unique<PathSelectionFeature>(*this, this)) {
   setWindowTitle(kInitialCaption);
   setCentralWidget(chartWidget_);
   chartWidget_->SetPointerHandler(&pointer_);
@@ -67,6 +69,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   RegisterSpellCheck(commands_, *chartWidget_);
   RegisterGlobalReplace(commands_, *chartWidget_);
   connectors_.Install(commands_, mouse_);
+  pathSelection_->RegisterCommands(commands_);
   chartWidget_->screenPaint().layers = this;
   chartWidget_->setFocusPolicy(Qt::StrongFocus);
   chartWidget_->installEventFilter(this);

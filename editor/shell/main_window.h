@@ -24,6 +24,8 @@ class QMenu;
 
 namespace editor {
 
+class PathSelectionFeature;
+
 class MainWindow final : public QMainWindow,
                          public StartUpHost,
                          private render::ScreenLayers {
@@ -45,6 +47,8 @@ class MainWindow final : public QMainWindow,
   ShellPointer& pointer() { return pointer_; }
   // Mouse editing; a feature gives its tool a press there (ChartMouse::SetToolPress).
   ChartMouse& mouse() { return mouse_; }
+  // The path selections of the Reports menu.
+  PathSelectionFeature& pathSelection() { return *pathSelection_; }
   // Shows the context menu at a client point of the chart view; the command chosen, 0 for
   // none.
   int ChooseContextMenuCommand(int x, int y);
@@ -125,6 +129,7 @@ class MainWindow final : public QMainWindow,
   ConnectorFeature connectors_;
   ToolCursors cursors_;
   MenuActions menuActions_;
+  std::unique_ptr<PathSelectionFeature> pathSelection_;
   int startUpStatus_ = 0;
   bool shutDown_ = false;
 };

@@ -31,6 +31,7 @@ void EndMode(Shell& shell) {
 void CancelModes(Shell& shell) {
   EditorState& s = shell.state();
   s.placement.step = 0;
+  if (const auto mode = s.mode.get()) mode->Cancelled();
   EndMode(shell);
   shell.RepaintChartArea();
   if (s.autosaveSeconds > 0) CheckAutosave(shell, std::chrono::system_clock::now());

@@ -44,6 +44,46 @@ Qt::CursorShape ModeShape(int tool) {
   }
 }
 
+// The cursors of the path selection's picks: the hot spot's cross with a letter beside it.
+char PickLetter(int tool) {
+  switch (tool) {
+    case kToolExclude: return 'X';
+    case kToolDataPath: return 'D';
+    case kToolStartSegment: return 'S';
+    case kToolEndSegment: return 'E';
+    default: return 0;
+  }
+}
+
+// The hot spot: a black cross with a white edge, visible on either background.
+void DrawHotSpot(QPainter& painter) {
+  for (const auto& [colour, width] : {std::pair{Qt::white, 3}, std::pair{Qt::black, 1}}) {
+    painter.setPen(QPen(colour, width));
+    painter.drawLine(0, kHotSpot, 2 * kHotSpot, kHotSpot);
+    painter.drawLine(kHotSpot, 0, kHotSpot, 2 * kHotSpot);
+  }
+}
+
+QCursor LetterCursor(char letter) {
+  QImage image(kCursorSize, kCursorSize, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(14);
+    font.setBold(true);
+    painter.setFont(font);
+    const QRect box(kPictureLeft, kPictureLeft, 16, 16);
+    painter.fillRect(box, Qt::white);
+    painter.setPen(QColor(0, 0, 160));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.drawText(box, Qt::AlignCenter, QString(QChar(letter)));
+    DrawHotSpot(painter);
+  }
+  return QCursor(QPixmap::fromImage(image), kHotSpot, kHotSpot);
+}
+
 QCursor PictureCursor(int button, render::RenderState& state) {
   QImage image(kCursorSize, kCursorSize, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
@@ -58,12 +98,7 @@ QCursor PictureCursor(int button, render::RenderState& state) {
       render::Canvas canvas(surface, state);
       render::DrawToolPicture(canvas, button, kPictureLeft, kPictureLeft);
     }
-    // The hot spot: a black cross with a white edge, visible on either background.
-    for (const auto& [colour, width] : {std::pair{Qt::white, 3}, std::pair{Qt::black, 1}}) {
-      painter.setPen(QPen(colour, width));
-      painter.drawLine(0, kHotSpot, 2 * kHotSpot, kHotSpot);
-      painter.drawLine(kHotSpot, 0, kHotSpot, 2 * kHotSpot);
-    }
+    DrawHotSpot(painter);
   }
   return QCursor(QPixmap::fromImage(image), kHotSpot, kHotSpot);
 }
@@ -74,7 +109,13 @@ void ToolCursors::Load(render::RenderState& state) {
   cursors_.clear();
   for (int tool = 0; tool < kToolCount; ++tool) {
     const int button = render::ToolButton(tool);
-    cursors_.push_back(button >= 0 ? PictureCursor(button, state) : QCursor(ModeShape(tool)));
+    if (button >= 0) {
+      cursors_.push_back(PictureCursor(button, state));
+    } else if (const char letter = PickLetter(tool)) {
+      cursors_.push_back(LetterCursor(letter));
+    } else {
+      cursors_.push_back(QCursor(ModeShape(tool)));
+    }
   }
 }
 

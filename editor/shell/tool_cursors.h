@@ -1,6 +1,7 @@
 #pragma once
 // The mouse cursors of the 57 tools, made at start-up: a tool with a tool bar button shows its
-// button's picture beside a cross that marks the hot spot; the mode tools use system shapes.
+// button's picture beside a cross that marks the hot spot, the path selection's picks a letter
+// there; the other mode tools use system shapes.
 #include <QCursor>
 #include <vector>
 

@@ -1,0 +1,67 @@
+#include "editor/path_selection/selection_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "editor/text_dialogs/text_dialog_parts.h"
+
+namespace editor {
+
+SelectionWindow::SelectionWindow(const SelectionLayout& layout, const platform::LangTable& lang,
+                                 QWidget* parent)
+    : QDialog(parent), close_(layout.close.press) {
+  setObjectName(QString::fromLatin1(layout.name));
+  setWindowTitle(LangString(lang, layout.titleRecord));
+  setModal(false);
+  auto* column = new QVBoxLayout(this);
+  auto button = [&](QWidget* parent, const SelectionButton& b) {
+    QPushButton* made = MakeButton(parent, b.id, LangString(lang, b.record));
+    made->setAutoDefault(false);
+    connect(made, &QPushButton::clicked, this, [press = b.press] { press(); });
+    return made;
+  };
+  for (const SelectionGroup& group : layout.groups) {
+    if (group.record == 0) {
+      for (const SelectionButton& b : group.buttons) column->addWidget(button(this, b));
+      continue;
+    }
+    auto* box = new QGroupBox(LangString(lang, group.record), this);
+    box->setObjectName(ControlName(group.id));
+    auto* buttons = new QVBoxLayout(box);
+    for (const SelectionButton& b : group.buttons) buttons->addWidget(button(box, b));
+    column->addWidget(box);
+  }
+  auto* row = new QHBoxLayout;
+  row->addWidget(button(this, layout.close));
+  row->addWidget(button(this, layout.help));
+  column->addLayout(row);
+  setFixedSize(sizeHint());
+}
+
+void SelectionWindow::ShowAt(QPoint topLeft) {
+  if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen()) {
+    const QRect room = screen->availableGeometry();
+    topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() - width())));
+    topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+  }
+  move(topLeft);
+  show();
+  raise();
+  activateWindow();
+  // The first button takes the keys, so that Space presses it at once.
+  if (auto* first = findChild<QPushButton*>()) first->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void SelectionWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  close_();
+}
+
+void SelectionWindow::reject() { close_(); }
+
+}  // namespace editor
