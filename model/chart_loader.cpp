@@ -12,6 +12,7 @@
 #include "model/byte_reader.h"
 #include "model/chart.h"
 #include "model/chart_file_layout.h"
+#include "model/flag_scope.h"
 #include "model/file_bytes.h"
 #include "model/kind_roles.h"
 #include "model/kinds.h"
@@ -312,6 +313,39 @@ std::string ChartPathForm(std::string path) {
   return path;
 }
 
+// Reads the sections after the header into a chart whose header is read, and converts a
+// chart of an older version, journalling nothing. False, with the message shown, when a
+// section cannot be read whole; `dropped` counts the records of kinds their table cannot hold.
+bool ReadSections(Chart& loaded, const ByteReader& in, int& dropped) {
+  const FlagScope journalOff(loaded.JournalOff, true);
+  ClearJournal(loaded);
+  const std::array<Section, 5> sections = PlanSections(loaded);
+  for (const Section& section : sections) {
+    if (!SectionFits(in, section)) {
+      loaded.messages->ShowMessage(section.message, 'E');
+      return false;
+    }
+  }
+  const auto& [textSection, noteSection, type1Section, type2Section, type3Section] = sections;
+
+  loaded.text.texts = ReadTextRecords(in, textSection);
+  loaded.text.TextStoreNext = static_cast<std::int16_t>(textSection.count);
+  loaded.ActorNames = PrefixedNames(loaded.text.texts, loaded.texts.actorPrefix);
+  loaded.LocationNames = PrefixedNames(loaded.text.texts, loaded.texts.locationPrefix);
+  loaded.text.notes = ReadNoteRecords(in, noteSection);
+  loaded.text.NoteStoreNext = static_cast<std::int16_t>(noteSection.count);
+
+  loaded.Type1Count = static_cast<std::int16_t>(
+      LoadTable(loaded, loaded.Type1Table, in, type1Section, dropped));
+  loaded.Type2Count = static_cast<std::int16_t>(
+      LoadTable(loaded, loaded.Type2Table, in, type2Section, dropped));
+  loaded.Type3Count = static_cast<std::int16_t>(
+      LoadTable(loaded, loaded.Type3Table, in, type3Section, dropped));
+
+  ConvertOlderVersion(loaded);
+  return true;
+}
+
 }  // namespace
 
 int ReadChartHeader(Chart& chart, std::span<const std::uint8_t> file, bool keepView) {
@@ -378,38 +412,9 @@ int LoadChartFromBytes(Chart& chart, std::span<const std::uint8_t> file, const s
   }
   loaded.ScrollColumns = 100;
   loaded.ScrollRows = 100;
-  loaded.JournalOff = true;
-  ClearJournal(loaded);
-
-  const ByteReader in(file);
-  const std::array<Section, 5> sections = PlanSections(loaded);
-  for (const Section& section : sections) {
-    if (!SectionFits(in, section)) {
-      chart.messages->ShowMessage(section.message, 'E');
-      return 0;
-    }
-  }
-  const auto& [textSection, noteSection, type1Section, type2Section, type3Section] = sections;
-
-  loaded.text.texts = ReadTextRecords(in, textSection);
-  loaded.text.TextStoreNext = static_cast<std::int16_t>(textSection.count);
-  loaded.ActorNames = PrefixedNames(loaded.text.texts, loaded.texts.actorPrefix);
-  loaded.LocationNames = PrefixedNames(loaded.text.texts, loaded.texts.locationPrefix);
-  loaded.text.notes = ReadNoteRecords(in, noteSection);
-  loaded.text.NoteStoreNext = static_cast<std::int16_t>(noteSection.count);
-
-  int dropped = 0;
-  loaded.Type1Count = static_cast<std::int16_t>(
-      LoadTable(loaded, loaded.Type1Table, in, type1Section, dropped));
-  loaded.Type2Count = static_cast<std::int16_t>(
-      LoadTable(loaded, loaded.Type2Table, in, type2Section, dropped));
-  loaded.Type3Count = static_cast<std::int16_t>(
-      LoadTable(loaded, loaded.Type3Table, in, type3Section, dropped));
   loaded.path = path;
-
-  ConvertOlderVersion(loaded);
-
-  loaded.JournalOff = false;
+  int dropped = 0;
+  if (!ReadSections(loaded, ByteReader(file), dropped)) return 0;
   ClearJournal(loaded);
   chart = std::move(loaded);
   // The file still counts what was left out: the user learns once what the load repaired.
@@ -418,6 +423,7 @@ int LoadChartFromBytes(Chart& chart, std::span<const std::uint8_t> file, const s
                                 std::to_string(dropped));
   return 1;
 }
+
 
 int LoadChart(Chart& chart, const std::string& path, bool keepView) {
   const std::filesystem::path filePath(ChartPathForm(path));

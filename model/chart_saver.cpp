@@ -9,6 +9,7 @@
 #include "model/chart_image.h"
 #include "model/chart_paths.h"
 #include "model/file_commit.h"
+#include "model/flag_scope.h"
 #include "model/kind_roles.h"
 #include "model/symbol_tables.h"
 
@@ -40,8 +41,7 @@ void RemoveOffGrid(Chart& chart, SymbolTable<Symbol>& table, Position position, 
 }  // namespace
 
 void RepairChartForSave(Chart& chart) {
-  const bool journalOff = chart.JournalOff;
-  chart.JournalOff = true;
+  const FlagScope journalOff(chart.JournalOff, true);
 
   for (int slot : chart.Type2Table.Slots()) {
     Type2Symbol& line = chart.Type2Table[slot];
@@ -61,8 +61,6 @@ void RepairChartForSave(Chart& chart) {
   RemoveOffGrid(chart, chart.Type3Table,
                 [](const Type3Symbol& s) { return std::pair<int, int>(s.column, s.row); },
                 RemoveType3Symbol);
-
-  chart.JournalOff = journalOff;
 }
 
 int SaveChart(Chart& chart, const std::string& path, const std::string& backupPath) {

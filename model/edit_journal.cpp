@@ -9,11 +9,8 @@ void JournalEdit(Chart& chart, std::string_view code, int a, int b, int c, int d
   if (!chart.JournalOff) WriteJournal(chart, code, a, b, c, d);
 }
 
-BulkEditScope::BulkEditScope(Chart& chart) : chart_(chart), nested_(chart.BulkEditOn) {
-  chart.BulkEditOn = true;
-}
-
-BulkEditScope::~BulkEditScope() { chart_.BulkEditOn = nested_; }
+BulkEditScope::BulkEditScope(Chart& chart)
+    : chart_(chart), nested_(chart.BulkEditOn), bulkEdit_(chart.BulkEditOn, true) {}
 
 int BulkEditScope::Position() const { return chart_.journal.JournalCount; }
 

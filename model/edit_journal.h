@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/flag_scope.h"
 #include "model/record_edits.h"
 
 namespace model {
@@ -19,9 +20,6 @@ void JournalEdit(Chart& chart, std::string_view code, int a, int b = 0, int c = 
 class BulkEditScope {
  public:
   explicit BulkEditScope(Chart& chart);
-  ~BulkEditScope();
-  BulkEditScope(const BulkEditScope&) = delete;
-  BulkEditScope& operator=(const BulkEditScope&) = delete;
 
   // True when BulkEditOn was already set.
   bool nested() const { return nested_; }
@@ -36,6 +34,7 @@ class BulkEditScope {
  private:
   Chart& chart_;
   bool nested_;
+  FlagScope bulkEdit_;
 };
 
 }  // namespace model

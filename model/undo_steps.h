@@ -1,21 +1,9 @@
 #pragma once
 // Pieces shared by the journal's writer, Undo and Redo, and the text journal.
+#include "model/flag_scope.h"
 #include "model/undo_journal.h"
 
 namespace model {
-
-// Sets a chart flag for the life of the scope and puts its old value back.
-class FlagScope {
- public:
-  FlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-  ~FlagScope() { flag_ = saved_; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
 
 // Whether a record may be written now: the journal is not full and no Undo or Redo runs.
 bool JournalAccepts(const Chart& chart);
