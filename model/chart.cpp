@@ -14,7 +14,7 @@ platform::SilentMessages& Silent() {
 
 Chart::Chart() : Chart(Silent()) {}
 
-Chart::Chart(platform::Messages& m) : messages(&m) {
+Chart::Chart(platform::Messages& m) : messages(m) {
   ResetChart(*this);
 }
 

@@ -75,8 +75,9 @@ struct Chart {
   // The flow segments recorded by the last trail-mode item-start search.
   ItemTrail itemTrail;
 
-  // Where the model reports failures the user must see.
-  platform::Messages* messages;
+  // Where the model reports failures the user must see; a chart made without one shows
+  // nothing.
+  platform::MessagesRef messages;
 };
 
 // Calls f with the chart's table number `table` (1, 2 or 3), const or not as the chart is,

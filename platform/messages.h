@@ -16,6 +16,18 @@ class Messages {
                              std::string_view insert = {}) = 0;
 };
 
+// Where messages go: a reference that can be pointed elsewhere but never at nothing, so that
+// code holding one shows its messages without asking whether anyone listens.
+class MessagesRef {
+ public:
+  MessagesRef(Messages& messages) : messages_(&messages) {}  // NOLINT: stands for the reference
+  Messages* operator->() const { return messages_; }
+  Messages& operator*() const { return *messages_; }
+
+ private:
+  Messages* messages_;
+};
+
 // Shows nothing and answers OK (Cancel for questions is never assumed): for tools and loads
 // that run without a window.
 class SilentMessages final : public Messages {

@@ -60,7 +60,7 @@ class TextDialogTest : public ::testing::Test {
               ("druvan_text_dialog_" + std::to_string(getpid()) + "_" + std::to_string(++serial));
     fs::create_directories(workDir);
     std::ofstream(workDir / "verbs.xxx") << " 0 Form\n 0 Report\n 4 Send ^ to\n 4 Carry\n";
-    chart.messages = &messages;
+    chart.messages = messages;
   }
   void TearDown() override { fs::remove_all(workDir); }
 

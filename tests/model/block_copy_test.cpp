@@ -55,8 +55,8 @@ void AddBlockSymbols(ChartBuilder& b, int dc, int dr) {
 class BlockCopyTest : public ::testing::Test {
  protected:
   BlockCopyTest() {
-    source.messages = &messages;
-    target.messages = &messages;
+    source.messages = messages;
+    target.messages = messages;
     AddBlockSymbols(sourceBuilder, 0, 0);
   }
 

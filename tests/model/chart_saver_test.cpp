@@ -120,7 +120,7 @@ class ChartSaverTest : public ::testing::Test {
     dir_ = fs::temp_directory_path() /
            ("druvan_saver_" + std::to_string(getpid()) + "_" + test->name());
     fs::create_directories(dir_);
-    edited.chart().messages = &messages;
+    edited.chart().messages = messages;
   }
   void TearDown() override {
     std::error_code error;
@@ -312,7 +312,7 @@ TEST_F(ChartSaverTest, RecordsOffTheGridOrOfOtherKindsAreNotWritten) {
   };
   for (const Case& test : cases) {
     testing_support::ChartBuilder builder;
-    builder.chart().messages = &quiet;
+    builder.chart().messages = quiet;
     test.add(builder.chart());
     ASSERT_EQ(model::SaveChart(builder.chart(), Path("grid.dv6")), 1) << test.name;
     const auto file = ReadBytes(Path("grid.dv6"));

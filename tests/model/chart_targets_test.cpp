@@ -32,7 +32,7 @@ std::vector<std::string> Names(const std::vector<model::ChartTarget>& targets) {
 class ChartTargetsTest : public ::testing::Test {
  protected:
   ChartTargetsTest() {
-    builder_.chart().messages = &messages_;
+    builder_.chart().messages = messages_;
     Target("Dock", 50, 20);
     Target("Stores", 10, 8);
     Target("Dock B", 70, 12);

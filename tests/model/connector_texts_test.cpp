@@ -25,7 +25,7 @@ using model::ConnectorRole;
 class ConnectorTextsTest : public ::testing::Test {
  protected:
   ConnectorTextsTest() {
-    chart().messages = &messages_;
+    chart().messages = messages_;
     slot_ = builder_.RowElement(model::kConnector, 20, 5);
   }
   model::Chart& chart() { return builder_.chart(); }

@@ -55,7 +55,7 @@ using Operation = std::function<int(Chart&)>;
 
 class EditOpsTest : public ::testing::Test {
  protected:
-  EditOpsTest() : chart(builder.chart()) { chart.messages = &messages; }
+  EditOpsTest() : chart(builder.chart()) { chart.messages = messages; }
 
   // Starts over with the chart of `layout` and an empty journal.
   void Given(const Layout& layout) {

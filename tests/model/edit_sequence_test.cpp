@@ -316,7 +316,7 @@ std::string CaseName(const ::testing::TestParamInfo<SequenceCase>& info) {
 class EditSequenceTest : public ::testing::TestWithParam<SequenceCase> {
  protected:
   void SetUp() override {
-    chart.messages = &messages;
+    chart.messages = messages;
     chart.header.zoomCommand = 113;
     chart.header.ViewOriginColumn = 1;
     chart.header.ViewOriginRow = 1;
@@ -475,7 +475,7 @@ TEST(UndoAtTheGridEdge, RowsDeletedAboveTheLastRowComeBackWhole) {
     testing_support::RecordingMessages messages;
     testing_support::ChartBuilder builder;
     Chart& chart = builder.chart();
-    chart.messages = &messages;
+    chart.messages = messages;
     builder.Symbol(kHandle, 4, 6);
     builder.Symbol(kHandle, 4, 9);
     test.add(builder);
@@ -517,7 +517,7 @@ TEST(JournalLimit, ABulkEditThatOverflowsTheJournalLeavesNoHalfGroup) {
       testing_support::RecordingMessages messages;
       testing_support::ChartBuilder builder;
       Chart& chart = builder.chart();
-      chart.messages = &messages;
+      chart.messages = messages;
       for (int column = 6; column <= 12; column += 2) builder.Symbol(kHandle, column, 4);
       builder.RowElement(kLabel, 2, 4);
       builder.Line(kSolidLine, 4, 4, 12, 4);
@@ -561,7 +561,7 @@ TEST(UndoOfALoadedChart, ARecordInTheFirstSlotComesBackThere) {
       fs::temp_directory_path() / ("druvan_first_slot_" + std::to_string(getpid()) + ".dv6");
   {
     testing_support::ChartBuilder builder;
-    builder.chart().messages = &messages;
+    builder.chart().messages = messages;
     builder.chart().header.zoomCommand = 113;
     const int label = builder.RowElement(kLabel, 2, 3);
     ASSERT_GT(SetSymbolText(builder.chart(), kLabel, label, {{"Order", 'L'}}, kPlaceLeftBelow), 0);

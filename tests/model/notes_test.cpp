@@ -14,7 +14,7 @@ namespace {
 
 class NotesTest : public ::testing::Test {
  protected:
-  NotesTest() { chart.messages = &messages; }
+  NotesTest() { chart.messages = messages; }
 
   int noteRef(int table, int slot) const {
     return table == 1 ? chart.Type1Table[slot].noteRef : chart.Type3Table[slot].noteRef;

@@ -55,7 +55,7 @@ class RoundTripTest : public ::testing::Test {
     dir_ = fs::temp_directory_path() /
            ("druvan_round_trip_" + std::to_string(getpid()) + "_" + test->name());
     fs::create_directories(dir_);
-    chart().messages = &messages;
+    chart().messages = messages;
     // The view a chart window gives a chart before its first save.
     chart().header.zoomCommand = 113;
     chart().header.ViewOriginColumn = 1;

@@ -89,7 +89,7 @@ class SavedBytesTest : public ::testing::Test {
 TEST_F(SavedBytesTest, ChartOfEveryKindEditedInPlace) {
   testing_support::ChartBuilder builder;
   model::Chart& chart = builder.chart();
-  chart.messages = &messages;
+  chart.messages = messages;
   FixHeader(chart.header);
 
   auto text = [&](int kind, int slot, const std::vector<TypedLine>& lines, int placement) {

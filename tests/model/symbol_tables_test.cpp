@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "model/kind_roles.h"
@@ -229,6 +230,20 @@ TEST(SymbolTableCapacity, UsableSlotsEndOneBeforeTheTailThenMessage63) {
     EXPECT_EQ(messages.shown[0].severity, 'W');
     EXPECT_EQ(messages.shown[0].insert, "");
   }
+}
+
+// A chart always has somewhere to send its messages: one made without a sink shows nothing,
+// and a sink can be replaced by another but not by none.
+static_assert(!std::is_constructible_v<platform::MessagesRef, platform::Messages*>);
+static_assert(!std::is_assignable_v<platform::MessagesRef&, std::nullptr_t>);
+
+TEST(ChartMessages, AChartWithoutASinkRefusesQuietlyAndASinkCanBeGivenLater) {
+  Chart chart;
+  EXPECT_EQ(AddType1Symbol(chart, kOriginate, 15, -1, 5, -1, -1), 0);
+  RecordingMessages messages;
+  chart.messages = messages;
+  EXPECT_EQ(AddType1Symbol(chart, kOriginate, 15, -1, 5, -1, -1), 0);
+  EXPECT_EQ(messages.numbers(), std::vector<int>{80});
 }
 
 TEST_F(SymbolTablesTest, OutOfRangeAddsShowMessage80AndChangeNothing) {

@@ -28,7 +28,7 @@ std::vector<TypedLine> Plain(const std::vector<std::string>& texts) {
 
 class TextStoreTest : public ::testing::Test {
  protected:
-  TextStoreTest() { chart.messages = &messages; }
+  TextStoreTest() { chart.messages = messages; }
 
   int textRef() const { return chart.Type1Table[slot].textRef; }
   std::vector<std::string> StoredTexts() const {

@@ -28,7 +28,7 @@ using Contents = std::vector<std::string>;
 
 class UndoJournalTest : public ::testing::Test {
  protected:
-  UndoJournalTest() : chart(builder.chart()) { chart.messages = &messages; }
+  UndoJournalTest() : chart(builder.chart()) { chart.messages = messages; }
 
   int Icon(int kind, int column, int row) { return builder.Symbol(kind, column, row); }
   int Line(int kind, int c1, int r1, int c2, int r2) { return builder.Line(kind, c1, r1, c2, r2); }
