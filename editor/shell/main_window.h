@@ -18,6 +18,7 @@
 #include "editor/text_dialogs/text_dialog.h"
 #include "editor/shell/tool_cursors.h"
 #include "platform/catalog_messages.h"
+#include "platform/qt/window_activation.h"
 #include "render/vector_text_measure.h"
 
 class QMenu;
@@ -110,6 +111,8 @@ class MainWindow final : public QMainWindow,
   void PrepareRepaint();
 
   platform::Ui& ui_;
+  // The dialogs and windows the editor opens take the keyboard as they show.
+  platform::WindowActivation windowActivation_;
   std::string dataFolder_;
   std::string chartArgument_;
   SettingsHooks settings_;

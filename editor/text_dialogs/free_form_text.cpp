@@ -48,6 +48,7 @@ FreeFormText::FreeFormText(int kind, const model::ModelTexts& texts, const TextR
     : kind_(kind), actorPrefix_(texts.actorPrefix), locationPrefix_(texts.locationPrefix) {
   count = std::clamp(count, 0, model::kWorkingLines);
   for (int k = 0; k < model::kWorkingLines; ++k) savedChain_[k] = k < count ? lines[k].nextRec : -1;
+  actorFirst_ = HasActorChoice(kind) && ActorLineFirst(lines, count, texts);
 
   std::vector<std::string> textLines;
   for (int k = 0; k < count; ++k) {
@@ -103,10 +104,17 @@ int FreeFormText::WriteLines(const FreeFormFields& fields, const std::string& no
     out.resize(index + 1, Line{"", 0});
     out[index] = {text.substr(0, kLineLength), type};
   };
-  if (HasLocationChoice(kind_) && !fields.location.empty())
-    putAt(5, locationPrefix_ + fields.location, fields.locationHidden ? 'h' : 0);
-  if (HasActorChoice(kind_) && !fields.actor.empty())
-    putAt(6, actorPrefix_ + fields.actor, fields.actorHidden ? 'h' : 0);
+  const Line location{locationPrefix_ + fields.location, fields.locationHidden ? 'h' : '\0'};
+  const Line actor{actorPrefix_ + fields.actor, fields.actorHidden ? 'h' : '\0'};
+  const bool hasLocation = HasLocationChoice(kind_) && !fields.location.empty();
+  const bool hasActor = HasActorChoice(kind_) && !fields.actor.empty();
+  // The location, then the actor; the actor first where the loaded text had it so.
+  std::size_t at = 5;
+  for (const bool actorTurn : {actorFirst_, !actorFirst_}) {
+    const Line& choice = actorTurn ? actor : location;
+    if (actorTurn ? hasActor : hasLocation) putAt(at, choice.text, choice.type);
+    at = 6;
+  }
   if (HasItemTypeChoice(kind_) && !fields.itemType.empty() && fields.itemType != noneText)
     putAt(6, "::" + fields.itemType, 0);
   if (static_cast<int>(out.size()) > model::kWorkingLines) return -1;

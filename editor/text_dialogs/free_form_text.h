@@ -25,6 +25,7 @@ struct FreeFormFields {
   std::string itemType;
   bool actorHidden = false;
   bool locationHidden = false;
+  friend bool operator==(const FreeFormFields&, const FreeFormFields&) = default;
 };
 
 class FreeFormText {
@@ -43,7 +44,8 @@ class FreeFormText {
   bool hasItemTypeLine() const { return hasItemType_; }
 
   // Cuts `fields.text` into working lines and adds the location (line 5), the actor (line 6)
-  // or the item type (line 6), after the text lines where they reach that far; puts the loaded
+  // or the item type (line 6), after the text lines where they reach that far; the actor and
+  // the location change places when the loaded text had its actor first. Puts the loaded
   // chain back into nextRec. Returns the number of working lines used, or -1 when they would
   // not fit (nothing is written then).
   int WriteLines(const FreeFormFields& fields, const std::string& noneText,
@@ -59,6 +61,7 @@ class FreeFormText {
   bool hasActor_ = false;
   bool hasLocation_ = false;
   bool hasItemType_ = false;
+  bool actorFirst_ = false;
 };
 
 // The text cut into lines: the first of at most kFreeFormFirstLine characters, every other of

@@ -62,6 +62,11 @@ FreeFormTextDialog::FreeFormTextDialog(TextDialogContext& context, int kind, int
   BuildChoices(box);
   BuildButtons(box);
   ShowLoadedText();
+  shown_ = ReadFields();
+  ProposeDefaults();
+  // Typing goes on after the text.
+  field_->setFocus();
+  field_->moveCursor(QTextCursor::End);
   PlaceTextDialog(*this, context);
 }
 
@@ -121,8 +126,7 @@ void FreeFormTextDialog::BuildButtons(QVBoxLayout* box) {
     outcome_ = Outcome::kToStructured;
     reject();
   });
-  connect(ok, &QPushButton::clicked, this,
-          [this] { Store(newText_ ? model::kPlaceLeftBelow : model::kPlaceRemembered); });
+  connect(ok, &QPushButton::clicked, this, [this] { Accept(); });
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
   connect(help, &QPushButton::clicked, this, [this] { context_.ui.ShowHelp(kHelpFreeForm); });
 }
@@ -141,6 +145,10 @@ void FreeFormTextDialog::ShowLoadedText() {
     SetChoiceText(location_, f.location, kChoiceNameLength);
     locationHide_->setChecked(f.locationHidden);
   }
+}
+
+void FreeFormTextDialog::ProposeDefaults() {
+  if (actor_ == nullptr) return;
   const bool needActor = HasActorChoice(kind_) && !text_.hasActorLine();
   const bool needLocation = !text_.hasLocationLine();
   if (!needActor && !needLocation) return;
@@ -176,6 +184,15 @@ FreeFormFields FreeFormTextDialog::ReadFields() const {
   if (StructuredLayoutOf(kind_) == TextLayout::kLabel)
     f.itemType = ToChartText(phrases_->currentText());
   return f;
+}
+
+void FreeFormTextDialog::Accept() {
+  if (ReadFields() == shown_) {
+    outcome_ = Outcome::kUnchanged;
+    accept();
+    return;
+  }
+  Store(newText_ ? model::kPlaceLeftBelow : model::kPlaceRemembered);
 }
 
 void FreeFormTextDialog::Store(int mode) {

@@ -22,7 +22,7 @@ const char* FreeFormLayoutName(int kind);
 // OTextDlgProc. Built after RecordTextBefore has loaded a text the field can show.
 class FreeFormTextDialog : public QDialog {
  public:
-  enum class Outcome { kCancelled, kStored, kToStructured };
+  enum class Outcome { kCancelled, kStored, kUnchanged, kToStructured };
 
   FreeFormTextDialog(TextDialogContext& context, int kind, int slot);
 
@@ -33,8 +33,11 @@ class FreeFormTextDialog : public QDialog {
   void BuildChoices(QVBoxLayout* box);
   void BuildButtons(QVBoxLayout* box);
   void ShowLoadedText();
+  void ProposeDefaults();
   void KeepWithinLength();
   FreeFormFields ReadFields() const;
+  // OK: stores the text, or closes without a change when nothing was changed.
+  void Accept();
   void Store(int mode);
   void InsertPhraseClicked();
   void EditListClicked();
@@ -44,6 +47,7 @@ class FreeFormTextDialog : public QDialog {
   int slot_;
   FreeFormText text_;
   bool newText_;
+  FreeFormFields shown_;  // what the controls showed of the loaded text
   Outcome outcome_ = Outcome::kCancelled;
 
   QPlainTextEdit* field_ = nullptr;

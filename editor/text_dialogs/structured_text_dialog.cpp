@@ -68,8 +68,24 @@ StructuredTextDialog::StructuredTextDialog(TextDialogContext& context, int kind,
   if (layout_ == TextLayout::kFreeText) BuildFreeTextBoxes(box);
   BuildButtons(box);
   ShowLoadedText();
+  shown_ = ReadFields();
   ProposeDefaults();
+  FocusFirstEmptyLine();
   PlaceTextDialog(*this, context);
+}
+
+// Typing goes to the first empty line, or to the first line when every line is filled.
+void StructuredTextDialog::FocusFirstEmptyLine() {
+  QLineEdit* first = nullptr;
+  for (int i = 0; i < FieldCount(layout_); ++i) {
+    if (!field_[i]->isEnabled()) continue;
+    if (field_[i]->text().isEmpty()) {
+      field_[i]->setFocus();
+      return;
+    }
+    if (first == nullptr) first = field_[i];
+  }
+  if (first != nullptr) first->setFocus();
 }
 
 void StructuredTextDialog::BuildLines(QVBoxLayout* box) {
@@ -191,8 +207,7 @@ void StructuredTextDialog::BuildButtons(QVBoxLayout* box) {
   row->addWidget(cancel);
   row->addWidget(help);
   box->addLayout(row);
-  connect(ok, &QPushButton::clicked, this,
-          [this] { Store(newText_ ? model::kPlaceLeftBelow : model::kPlaceRemembered); });
+  connect(ok, &QPushButton::clicked, this, [this] { Accept(); });
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
   connect(help, &QPushButton::clicked, this, [this] { context_.ui.ShowHelp(HelpContext()); });
 }
@@ -286,6 +301,22 @@ void StructuredTextDialog::SetLinkShown(int i, bool on) {
   field_[i]->setMaxLength(on ? kLinkCaptionLength : kFieldLength);
 }
 
+void StructuredTextDialog::Accept() {
+  if (Unchanged()) {
+    outcome_ = Outcome::kUnchanged;
+    accept();
+    return;
+  }
+  Store(newText_ ? model::kPlaceLeftBelow : model::kPlaceRemembered);
+}
+
+bool StructuredTextDialog::Unchanged() const {
+  if (linkEdited_ || ReadFields() != shown_) return false;
+  // A free text's Delete Symbol on Print box decides its kind.
+  return deleteOnPrint_ == nullptr ||
+         deleteOnPrint_->isChecked() == (kind_ == model::kFreeTextDeletedOnPrint);
+}
+
 void StructuredTextDialog::Store(int mode) {
   model::Chart& chart = context_.chart;
   const TextFormFields f = ReadFields();
@@ -348,6 +379,7 @@ void StructuredTextDialog::EditLink(int i) {
   group.line.setText(linked ? std::string(1, letter) + "[" + text + "]&" : text);
   if (linked) group.line.lineText[model::kLineTextBytes - 1] = letter;
   if (context_.editLink(i, group) != 1) return;
+  linkEdited_ = true;
   std::string caption;
   if (LinkCaption(group.line.text(), caption)) field_[i]->setText(FromChartText(caption));
   text_.setLinkFlag(i, true);

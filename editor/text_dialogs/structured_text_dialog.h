@@ -20,7 +20,7 @@ struct TextDialogContext;
 // ITextDlgProc. Built after RecordTextBefore has loaded the symbol's text.
 class StructuredTextDialog : public QDialog {
  public:
-  enum class Outcome { kCancelled, kStored, kToFreeForm };
+  enum class Outcome { kCancelled, kStored, kUnchanged, kToFreeForm };
 
   StructuredTextDialog(TextDialogContext& context, int kind, int slot);
 
@@ -35,12 +35,16 @@ class StructuredTextDialog : public QDialog {
   void BuildButtons(QVBoxLayout* box);
   void ShowLoadedText();
   void ProposeDefaults();
+  void FocusFirstEmptyLine();
 
   TextFormFields ReadFields() const;
   std::array<std::string, kGroupCount> EditableTexts() const;
   void SetEditableTexts(const std::array<std::string, kGroupCount>& texts);
   void SetLinkShown(int i, bool on);
 
+  // OK: stores the text, or closes without a change when nothing was changed.
+  void Accept();
+  bool Unchanged() const;
   void Store(int mode);
   void SwitchToFreeForm();
   void LinkBoxClicked(int i, bool checked);
@@ -56,6 +60,8 @@ class StructuredTextDialog : public QDialog {
   TextLayout layout_;
   StructuredText text_;
   bool newText_;  // no line was loaded
+  TextFormFields shown_;     // what the controls showed of the loaded text
+  bool linkEdited_ = false;  // a link's target was edited
   Outcome outcome_ = Outcome::kCancelled;
 
   std::array<QLineEdit*, kGroupCount> field_{};

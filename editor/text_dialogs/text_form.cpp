@@ -108,6 +108,22 @@ bool HasActorChoice(int kind) { return HasLocationChoice(kind) && kind != model:
 
 bool HasItemTypeChoice(int kind) { return kind == model::kLabel; }
 
+bool ActorLineFirst(const TextRecord* lines, int count, const model::ModelTexts& texts) {
+  for (int k = 0; k < count; ++k) {
+    if (lines[k].lineType == 'c') continue;
+    const std::string text = lines[k].text();
+    if (StartsWith(text, texts.locationPrefix)) return false;
+    if (StartsWith(text, texts.actorPrefix)) {
+      for (int later = k + 1; later < count; ++later) {
+        if (lines[later].lineType != 'c' && StartsWith(lines[later].text(), texts.locationPrefix))
+          return true;
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
 bool LinkCaption(const std::string& text, std::string& caption) {
   if (text.size() < 2 || text[1] != '[') return false;
   const std::size_t close = text.find(']', 2);
@@ -124,6 +140,7 @@ StructuredText::StructuredText(int kind, const model::ModelTexts& texts, const T
       locationPrefix_(texts.locationPrefix) {
   count = std::clamp(count, 0, model::kWorkingLines);
   for (int k = 0; k < model::kWorkingLines; ++k) savedChain_[k] = k < count ? lines[k].nextRec : -1;
+  actorFirst_ = HasActorChoice(kind) && ActorLineFirst(lines, count, texts);
 
   LinesToGroups(lines, count);
   for (int i = 0; i < groupCount_; ++i) ShowGroup(i);
@@ -259,12 +276,15 @@ void StructuredText::AppendGroupOutput(int i, const TextFormFields& fields,
   std::string text;
   char type = 0;
   char linkLetter = 0;
+  // The location goes to group 5 and the actor to group 6, or the other way round.
+  const int locationGroup = actorFirst_ ? 6 : 5;
+  const int actorGroup = actorFirst_ ? 5 : 6;
   if (HasItemTypeChoice(kind_) && i == 6) {
     if (!fields.itemType.empty() && fields.itemType != noneText) text = "::" + fields.itemType;
-  } else if (HasLocationChoice(kind_) && i == 5) {
+  } else if (HasLocationChoice(kind_) && i == locationGroup) {
     if (!fields.location.empty()) text = locationPrefix_ + fields.location;
     type = fields.locationHidden ? 'h' : 0;
-  } else if (HasActorChoice(kind_) && i == 6) {
+  } else if (HasActorChoice(kind_) && i == actorGroup) {
     if (!fields.actor.empty()) text = actorPrefix_ + fields.actor;
     type = fields.actorHidden ? 'h' : 0;
   } else if (i < FieldCount(layout_)) {

@@ -65,7 +65,13 @@ struct TextFormFields {
   bool actorHidden = false;
   bool locationHidden = false;
   bool largePrint = false;  // free text
+  friend bool operator==(const TextFormFields&, const TextFormFields&) = default;
 };
+
+// Whether the first actor line of the first `count` lines comes before the first location
+// line. The dialogs write the two choices back in that order, so that a text that had its
+// actor first keeps each line at its place.
+bool ActorLineFirst(const model::TextRecord* lines, int count, const model::ModelTexts& texts);
 
 // The edit of one symbol's text in the structured form.
 class StructuredText {
@@ -93,10 +99,10 @@ class StructuredText {
   int keptLineCount() const;
 
   // Rebuilds the working lines from `fields`, the groups and the kept lines (the fields of
-  // kept groups are not read), and puts the
-  // loaded chain back into their nextRec. `noneText` is the item type that means none.
-  // Returns the number of lines written, or -1 when they would not fit in the working lines
-  // (nothing is written then).
+  // kept groups are not read), and puts the loaded chain back into their nextRec. The
+  // location and the actor follow the fields, in the order the loaded text had them.
+  // `noneText` is the item type that means none. Returns the number of lines written, or -1
+  // when they would not fit in the working lines (nothing is written then).
   int GroupsToLines(const TextFormFields& fields, const std::string& noneText,
                     std::array<model::TextRecord, model::kWorkingLines>& working) const;
 
@@ -122,6 +128,7 @@ class StructuredText {
   bool hasActor_ = false;
   bool hasLocation_ = false;
   bool hasItemType_ = false;
+  bool actorFirst_ = false;
 };
 
 // The text between "[" and the first "]" of a link line written letter[caption]..., looked

@@ -84,6 +84,7 @@ VerbListDialog::VerbListDialog(TextDialogContext& context, int kind)
   connect(close, &QPushButton::clicked, this, [this] { reject(); });
   connect(help, &QPushButton::clicked, this, [this] { context_.ui.ShowHelp(kHelpVerbList); });
   Refill();
+  phrase_->setFocus();  // typing starts a new phrase
 }
 
 void VerbListDialog::Refill() {

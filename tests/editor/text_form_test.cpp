@@ -81,6 +81,9 @@ TEST(StructuredText, StoringUnchangedFieldsGivesBackTheLoadedLines) {
   const std::vector<Case> cases = {
       {"bold and plain lines", model::kSolidLine, {{"First", '^'}, {"Second"}, {"Third"}}},
       {"location and actor", model::kHandle, {{"Check"}, {"WHERE:Dock"}, {"BY:Clerk", 'h'}}},
+      {"actor before location",
+       model::kOriginate,
+       {{"Fill in"}, {"requisition"}, {"BY:Requester"}, {"WHERE:Department"}}},
       {"item type", model::kLabel, {{"Order"}, {"::Form"}}},
       {"link with its target",
        model::kStopStart,
@@ -137,6 +140,19 @@ TEST(StructuredText, EditedFieldsAndChoicesBecomeTheirLines) {
   EXPECT_EQ(
       edit.Write(),
       (std::vector<Line>{{"Send ^ to", '^'}, {"fourth"}, {"WHERE:Dock 4", 'h'}, {"BY:Porter"}}));
+}
+
+// The choices come after the fields in the order the text had them, also when they change.
+TEST(StructuredText, ATextWithItsActorFirstKeepsItFirst) {
+  Edit edit(model::kOriginate, {{"Fill in"}, {"BY:Requester"}, {"WHERE:Department"}});
+  edit.fields.text[0] = "Fill out";
+  edit.fields.location = "Sales";
+  EXPECT_EQ(edit.Write(),
+            (std::vector<Line>{{"Fill out"}, {"BY:Requester"}, {"WHERE:Sales"}}));
+  Edit located(model::kOriginate, {{"Fill in"}, {"WHERE:Department"}});
+  located.fields.actor = "Clerk";  // a new actor follows the location
+  EXPECT_EQ(located.Write(),
+            (std::vector<Line>{{"Fill in"}, {"WHERE:Department"}, {"BY:Clerk"}}));
 }
 
 TEST(StructuredText, ALabelWithoutItemTypeWritesNoTypeLine) {
@@ -317,6 +333,7 @@ TEST(FreeFormText, ShowsOnlyTextsItGivesBackUnchanged) {
        model::kHandle,
        {{"Check"}, {"the form"}, {"WHERE:Desk"}, {"BY:Clerk", 'h'}},
        true},
+      {"actor before location", model::kHandle, {{"Check"}, {"BY:Clerk"}, {"WHERE:Desk"}}, true},
       {"a bold line", model::kHandle, {{"Check", '^'}}, false},
       {"a link", model::kEffect, {{"C[x]&", '&'}, {"target", 'c'}}, false},
       {"a hidden line that is no actor", model::kEffect, {{"secret", 'h'}}, false},
