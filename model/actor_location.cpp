@@ -5,13 +5,19 @@
 #include "model/text_store.h"
 
 namespace model {
-namespace {
 
-bool TakeRest(const std::string& text, const std::string& prefix, std::string& rest) {
-  if (prefix.empty() || text.rfind(prefix, 0) != 0) return false;
-  rest = text.substr(prefix.size());
+std::string PrefixedLine(const std::string& prefix, const std::string& name) {
+  return !prefix.empty() && prefix.back() == ' ' ? prefix + name : prefix + " " + name;
+}
+
+bool TakePrefixedName(const std::string& text, const std::string& prefix, std::string& name) {
+  if (prefix.empty() || !text.starts_with(prefix)) return false;
+  const std::size_t start = text.find_first_not_of(' ', prefix.size());
+  name = start == std::string::npos ? std::string() : text.substr(start);
   return true;
 }
+
+namespace {
 
 bool OnTrail(const ItemTrail& trail, const Type1Symbol& symbol) {
   for (int e = trail.size() - 1; e >= 0; --e) {
@@ -34,10 +40,10 @@ int ActorAndLocationOfText(const Chart& chart, int textRef, std::string& actor,
     if (line.lineType == 'c') continue;  // more of a link target, not a line of its own
     const std::string text = line.text();
     const int hiddenBit = line.lineType == 'h' ? 1 : 0;
-    if (!haveActor && TakeRest(text, chart.texts.actorPrefix, actor)) {
+    if (!haveActor && TakePrefixedName(text, chart.texts.actorPrefix, actor)) {
       haveActor = true;
       hidden |= hiddenBit * kActorHidden;
-    } else if (!haveLocation && TakeRest(text, chart.texts.locationPrefix, location)) {
+    } else if (!haveLocation && TakePrefixedName(text, chart.texts.locationPrefix, location)) {
       haveLocation = true;
       hidden |= hiddenBit * kLocationHidden;
     }

@@ -10,7 +10,15 @@ struct Chart;
 inline constexpr int kActorHidden = 1;
 inline constexpr int kLocationHidden = 2;
 
-// The rest (after the prefix) of the first actor line and the first location line of the
+// A new actor or location line: the prefix, a blank and the name ("BY: CLERK"). A prefix that
+// ends in a blank gets no second one.
+std::string PrefixedLine(const std::string& prefix, const std::string& name);
+
+// Whether `text` begins with `prefix` (an empty prefix matches nothing); the name after it, the
+// blanks that may follow the prefix left out, goes to `name`.
+bool TakePrefixedName(const std::string& text, const std::string& prefix, std::string& name);
+
+// The names (TakePrefixedName) of the first actor line and the first location line of the
 // symbol's text, empty where there is none. Returns kActorHidden and kLocationHidden as bits
 // for the lines that are hidden. The working lines are not touched.
 int ReadActorAndLocation(const Chart& chart, int kind, int slot, std::string& actor,

@@ -1,5 +1,7 @@
 #include "model/old_version_conversions.h"
 
+#include "model/actor_location.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -162,8 +164,8 @@ void ConvertNoteActorLocation(Chart& chart) {
     const std::string actor = t.fields.actor >= 0 ? NoteField(note, t.fields.actor) : "";
     const std::string location = NoteField(note, t.fields.location);
     std::vector<std::string> lines;
-    if (!location.empty()) lines.push_back(chart.texts.locationPrefix + location);
-    if (!actor.empty()) lines.push_back(chart.texts.actorPrefix + actor);
+    if (!location.empty()) lines.push_back(PrefixedLine(chart.texts.locationPrefix, location));
+    if (!actor.empty()) lines.push_back(PrefixedLine(chart.texts.actorPrefix, actor));
     AppendLines(chart, t.textRef, lines);
   }
 }

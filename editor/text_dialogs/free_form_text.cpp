@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/text_dialogs/text_form.h"
+#include "model/actor_location.h"
 #include "model/chart.h"
 
 namespace editor {
@@ -56,13 +57,12 @@ FreeFormText::FreeFormText(int kind, const model::ModelTexts& texts, const TextR
     const std::string text = line.text();
     if (text.empty()) continue;
     const bool choiceType = IsChoiceType(line.lineType);
-    if (HasActorChoice(kind) && !hasActor_ && choiceType && StartsWith(text, actorPrefix_)) {
-      fields_.actor = text.substr(actorPrefix_.size());
+    if (HasActorChoice(kind) && !hasActor_ && choiceType &&
+        model::TakePrefixedName(text, actorPrefix_, fields_.actor)) {
       fields_.actorHidden = line.lineType == 'h';
       hasActor_ = true;
     } else if (HasLocationChoice(kind) && !hasLocation_ && choiceType &&
-               StartsWith(text, locationPrefix_)) {
-      fields_.location = text.substr(locationPrefix_.size());
+               model::TakePrefixedName(text, locationPrefix_, fields_.location)) {
       fields_.locationHidden = line.lineType == 'h';
       hasLocation_ = true;
     } else if (HasItemTypeChoice(kind) && !hasItemType_ && choiceType && text.rfind("::", 0) == 0) {
@@ -104,8 +104,10 @@ int FreeFormText::WriteLines(const FreeFormFields& fields, const std::string& no
     out.resize(index + 1, Line{"", 0});
     out[index] = {text.substr(0, kLineLength), type};
   };
-  const Line location{locationPrefix_ + fields.location, fields.locationHidden ? 'h' : '\0'};
-  const Line actor{actorPrefix_ + fields.actor, fields.actorHidden ? 'h' : '\0'};
+  const Line location{model::PrefixedLine(locationPrefix_, fields.location),
+                      fields.locationHidden ? 'h' : '\0'};
+  const Line actor{model::PrefixedLine(actorPrefix_, fields.actor),
+                   fields.actorHidden ? 'h' : '\0'};
   const bool hasLocation = HasLocationChoice(kind_) && !fields.location.empty();
   const bool hasActor = HasActorChoice(kind_) && !fields.actor.empty();
   // The location, then the actor; the actor first where the loaded text had it so.

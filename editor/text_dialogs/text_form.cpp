@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/actor_location.h"
 #include "model/chart.h"
 #include "model/symbols.h"
 
@@ -192,15 +193,15 @@ void StructuredText::LinesToGroups(const TextRecord* lines, int count) {
 
 bool StructuredText::TakeChoice(const TextRecord& line, Role& role) {
   const std::string text = line.text();
-  if (HasActorChoice(kind_) && !hasActor_ && StartsWith(text, actorPrefix_)) {
-    fields_.actor = text.substr(actorPrefix_.size());
+  if (HasActorChoice(kind_) && !hasActor_ &&
+      model::TakePrefixedName(text, actorPrefix_, fields_.actor)) {
     fields_.actorHidden = line.lineType == 'h';
     hasActor_ = true;
     role = Role::kActor;
     return true;
   }
-  if (HasLocationChoice(kind_) && !hasLocation_ && StartsWith(text, locationPrefix_)) {
-    fields_.location = text.substr(locationPrefix_.size());
+  if (HasLocationChoice(kind_) && !hasLocation_ &&
+      model::TakePrefixedName(text, locationPrefix_, fields_.location)) {
     fields_.locationHidden = line.lineType == 'h';
     hasLocation_ = true;
     role = Role::kLocation;
@@ -282,10 +283,10 @@ void StructuredText::AppendGroupOutput(int i, const TextFormFields& fields,
   if (HasItemTypeChoice(kind_) && i == 6) {
     if (!fields.itemType.empty() && fields.itemType != noneText) text = "::" + fields.itemType;
   } else if (HasLocationChoice(kind_) && i == locationGroup) {
-    if (!fields.location.empty()) text = locationPrefix_ + fields.location;
+    if (!fields.location.empty()) text = model::PrefixedLine(locationPrefix_, fields.location);
     type = fields.locationHidden ? 'h' : 0;
   } else if (HasActorChoice(kind_) && i == actorGroup) {
-    if (!fields.actor.empty()) text = actorPrefix_ + fields.actor;
+    if (!fields.actor.empty()) text = model::PrefixedLine(actorPrefix_, fields.actor);
     type = fields.actorHidden ? 'h' : 0;
   } else if (i < FieldCount(layout_)) {
     text = fields.text[i];

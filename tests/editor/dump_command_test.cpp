@@ -72,8 +72,8 @@ TEST_F(DumpCommandTest, BuiltEditorDumpsWithoutADisplay) {
   ASSERT_EQ(lines.size(), 3);
   EXPECT_EQ(lines[0]["line"].toString(), QString::fromUtf8("Move \u20AC5"));
   EXPECT_EQ(lines[0]["type"].toString(), "^");
-  EXPECT_EQ(lines[1]["line"].toString(), "WHERE:Dock 4");
-  EXPECT_EQ(lines[2]["line"].toString(), "BY:Clerk");
+  EXPECT_EQ(lines[1]["line"].toString(), "WHERE: Dock 4");
+  EXPECT_EQ(lines[2]["line"].toString(), "BY: Clerk");
 
   // What the load repaired is told once on standard error; the dump and the conversion are
   // made all the same.

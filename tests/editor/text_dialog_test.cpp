@@ -181,7 +181,7 @@ TEST_F(TextDialogTest, EachLineTypeComesFromItsControl) {
   });
   ASSERT_EQ(Open(model::kHandle, process), 1);
   EXPECT_EQ(StoredLines(model::kHandle, process),
-            (std::vector<Line>{{"Sort"}, {"WHERE:Desk", 'h'}, {"BY:Clerk"}}));
+            (std::vector<Line>{{"Sort"}, {"WHERE: Desk", 'h'}, {"BY: Clerk"}}));
   EXPECT_EQ(chart.ActorNames, std::vector<std::string>{"Clerk"});
   EXPECT_EQ(chart.LocationNames, std::vector<std::string>{"Desk"});
 
@@ -298,7 +298,7 @@ TEST_F(TextDialogTest, ActorAndLocationAreProposedFromTheFlowOfTheItem) {
   });
   ASSERT_EQ(Open(model::kTransport, transport), 1);
   EXPECT_EQ(StoredLines(model::kTransport, transport),
-            (std::vector<Line>{{"Take"}, {"WHERE:Mail room", 'h'}, {"BY:Clerk", 'h'}}));
+            (std::vector<Line>{{"Take"}, {"WHERE: Mail room", 'h'}, {"BY: Clerk", 'h'}}));
   std::string actor;
   std::string location;
   model::ReadActorAndLocation(chart, model::kTransport, transport, actor, location);
@@ -313,7 +313,7 @@ TEST_F(TextDialogTest, ActorAndLocationAreProposedFromTheFlowOfTheItem) {
   });
   ASSERT_EQ(Open(model::kTransport, own), 1);
   EXPECT_EQ(StoredLines(model::kTransport, own),
-            (std::vector<Line>{{"Carry"}, {"WHERE:Mail room", 'h'}, {"BY:Porter"}}));
+            (std::vector<Line>{{"Carry"}, {"WHERE: Mail room", 'h'}, {"BY: Porter"}}));
   EXPECT_TRUE(driver.finished());
 }
 
@@ -346,7 +346,7 @@ TEST_F(TextDialogTest, TheFormsSwitchOnlyWhenTheFreeFormCanShowTheText) {
   ASSERT_EQ(Open(model::kTransport, slot), 1);
   EXPECT_EQ(StoredLines(model::kTransport, slot),
             (std::vector<Line>{
-                {"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"WHERE:Dock"}, {"BY:Porter", 'h'}}));
+                {"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"WHERE: Dock"}, {"BY: Porter", 'h'}}));
 
   // The free-form form goes back to the structured one; a text it cannot show opens there.
   driver.Then([&](QDialog& d) { Press(d, 302); });

@@ -80,10 +80,10 @@ TEST(StructuredText, StoringUnchangedFieldsGivesBackTheLoadedLines) {
   };
   const std::vector<Case> cases = {
       {"bold and plain lines", model::kSolidLine, {{"First", '^'}, {"Second"}, {"Third"}}},
-      {"location and actor", model::kHandle, {{"Check"}, {"WHERE:Dock"}, {"BY:Clerk", 'h'}}},
+      {"location and actor", model::kHandle, {{"Check"}, {"WHERE: Dock"}, {"BY: Clerk", 'h'}}},
       {"actor before location",
        model::kOriginate,
-       {{"Fill in"}, {"requisition"}, {"BY:Requester"}, {"WHERE:Department"}}},
+       {{"Fill in"}, {"requisition"}, {"BY: Requester"}, {"WHERE: Department"}}},
       {"item type", model::kLabel, {{"Order"}, {"::Form"}}},
       {"link with its target",
        model::kStopStart,
@@ -98,7 +98,7 @@ TEST(StructuredText, StoringUnchangedFieldsGivesBackTheLoadedLines) {
       {"a hidden line that is no actor", model::kStopStart, {{"a"}, {"secret", 'h'}, {"b"}}},
       {"a link written in the old form", model::kEffect, {{"C[Cap]other.dv6", '~'}, {"next"}}},
       {"a link on a form without links", model::kFreeText, {{"H[Help]&", '&'}, {"c1", 'c'}}},
-      {"an actor line on a Store/Delay", model::kStoreDelay, {{"BY:Clerk"}, {"x", 'h'}}},
+      {"an actor line on a Store/Delay", model::kStoreDelay, {{"BY: Clerk"}, {"x", 'h'}}},
       {"a continuation before any line", model::kEffect, {{"lost?", 'c'}, {"a"}}},
   };
   for (const Case& c : cases) {
@@ -111,7 +111,7 @@ TEST(StructuredText, StoringUnchangedFieldsGivesBackTheLoadedLines) {
 TEST(StructuredText, FieldsShowTheLinesTheFormCanEdit) {
   Edit edit(
       model::kHandle,
-      {{"C[Report]&", '&'}, {"x", 'c'}, {"Big", '^'}, {"BY:Clerk", 'h'}, {"6"}, {"7"}, {"8"}});
+      {{"C[Report]&", '&'}, {"x", 'c'}, {"Big", '^'}, {"BY: Clerk", 'h'}, {"6"}, {"7"}, {"8"}});
   const editor::TextFormFields& f = edit.text.fields();
   EXPECT_EQ(f.text[0], "Report");
   EXPECT_TRUE(f.link[0]);
@@ -130,7 +130,7 @@ TEST(StructuredText, FieldsShowTheLinesTheFormCanEdit) {
 }
 
 TEST(StructuredText, EditedFieldsAndChoicesBecomeTheirLines) {
-  Edit edit(model::kTransport, {{"Send"}, {"BY:Clerk"}});
+  Edit edit(model::kTransport, {{"Send"}, {"BY: Clerk"}});
   edit.fields.text[0] = "Send ^ to   ";
   edit.fields.bold[0] = true;
   edit.fields.text[3] = "fourth";
@@ -139,20 +139,29 @@ TEST(StructuredText, EditedFieldsAndChoicesBecomeTheirLines) {
   edit.fields.locationHidden = true;
   EXPECT_EQ(
       edit.Write(),
-      (std::vector<Line>{{"Send ^ to", '^'}, {"fourth"}, {"WHERE:Dock 4", 'h'}, {"BY:Porter"}}));
+      (std::vector<Line>{{"Send ^ to", '^'}, {"fourth"}, {"WHERE: Dock 4", 'h'}, {"BY: Porter"}}));
 }
 
 // The choices come after the fields in the order the text had them, also when they change.
 TEST(StructuredText, ATextWithItsActorFirstKeepsItFirst) {
-  Edit edit(model::kOriginate, {{"Fill in"}, {"BY:Requester"}, {"WHERE:Department"}});
+  Edit edit(model::kOriginate, {{"Fill in"}, {"BY: Requester"}, {"WHERE: Department"}});
   edit.fields.text[0] = "Fill out";
   edit.fields.location = "Sales";
   EXPECT_EQ(edit.Write(),
-            (std::vector<Line>{{"Fill out"}, {"BY:Requester"}, {"WHERE:Sales"}}));
-  Edit located(model::kOriginate, {{"Fill in"}, {"WHERE:Department"}});
+            (std::vector<Line>{{"Fill out"}, {"BY: Requester"}, {"WHERE: Sales"}}));
+  Edit located(model::kOriginate, {{"Fill in"}, {"WHERE: Department"}});
   located.fields.actor = "Clerk";  // a new actor follows the location
   EXPECT_EQ(located.Write(),
-            (std::vector<Line>{{"Fill in"}, {"WHERE:Department"}, {"BY:Clerk"}}));
+            (std::vector<Line>{{"Fill in"}, {"WHERE: Department"}, {"BY: Clerk"}}));
+}
+
+// Lines written without the blank after the prefix are still actor and location lines; the
+// form writes them with it.
+TEST(StructuredText, APrefixWithoutItsBlankIsReadAndWrittenWithIt) {
+  Edit edit(model::kTransport, {{"Send"}, {"WHERE:Dock 4"}, {"BY:  Clerk"}});
+  EXPECT_EQ(edit.fields.location, "Dock 4");
+  EXPECT_EQ(edit.fields.actor, "Clerk");
+  EXPECT_EQ(edit.Write(), (std::vector<Line>{{"Send"}, {"WHERE: Dock 4"}, {"BY: Clerk"}}));
 }
 
 TEST(StructuredText, ALabelWithoutItemTypeWritesNoTypeLine) {
@@ -189,11 +198,11 @@ TEST(StructuredText, FreeTextLargePrintAppliesToEveryLine) {
 }
 
 TEST(StructuredText, AnActorAfterTheSeventhGroupFillsTheChoiceAndBlocksADefault) {
-  Edit edit(model::kHandle, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}, {"BY:Clerk", 'h'}});
+  Edit edit(model::kHandle, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}, {"BY: Clerk", 'h'}});
   EXPECT_EQ(edit.fields.actor, "Clerk");
   EXPECT_TRUE(edit.text.hasActorLine());
   const std::vector<Line> lines = edit.Write();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), Line{"BY:Clerk", 'h'}), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), Line{"BY: Clerk", 'h'}), 1);
   EXPECT_EQ(lines.size(), 8u);
 }
 
@@ -305,11 +314,23 @@ TEST(FreeFormText, LocationAndActorFollowTheTypedLinesWithoutReplacingOne) {
   f.actorHidden = true;
   f.text = "1\n2";
   EXPECT_EQ(FreeLines(model::kHandle, {}, f),
-            (std::vector<Line>{{"1"}, {"2"}, {""}, {""}, {""}, {"WHERE:Dock"}, {"BY:Clerk", 'h'}}));
+            (std::vector<Line>{
+                {"1"}, {"2"}, {""}, {""}, {""}, {"WHERE: Dock"}, {"BY: Clerk", 'h'}}));
   f.text = "1\n2\n3\n4\n5\n6";
   EXPECT_EQ(FreeLines(model::kHandle, {}, f),
             (std::vector<Line>{
-                {"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"WHERE:Dock"}, {"BY:Clerk", 'h'}}));
+                {"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"WHERE: Dock"}, {"BY: Clerk", 'h'}}));
+}
+
+TEST(FreeFormText, APrefixWithoutItsBlankIsReadAndWrittenWithIt) {
+  model::Chart chart;
+  const std::vector<TextRecord> records = Records({{"Send"}, {"BY:Clerk"}});
+  const FreeFormText text(model::kTransport, chart.texts, records.data(), 2);
+  EXPECT_EQ(text.fields().actor, "Clerk");
+  editor::FreeFormFields f = text.fields();
+  f.actor = "Porter";
+  EXPECT_EQ(FreeLines(model::kTransport, {{"Send"}, {"BY:Clerk"}}, f),
+            (std::vector<Line>{{"Send"}, {""}, {""}, {""}, {""}, {""}, {"BY: Porter"}}));
 }
 
 TEST(FreeFormText, ALabelsItemTypeIsItsSeventhLine) {
@@ -331,13 +352,13 @@ TEST(FreeFormText, ShowsOnlyTextsItGivesBackUnchanged) {
   const std::vector<Case> cases = {
       {"plain lines with hidden actor",
        model::kHandle,
-       {{"Check"}, {"the form"}, {"WHERE:Desk"}, {"BY:Clerk", 'h'}},
+       {{"Check"}, {"the form"}, {"WHERE: Desk"}, {"BY: Clerk", 'h'}},
        true},
-      {"actor before location", model::kHandle, {{"Check"}, {"BY:Clerk"}, {"WHERE:Desk"}}, true},
+      {"actor before location", model::kHandle, {{"Check"}, {"BY: Clerk"}, {"WHERE: Desk"}}, true},
       {"a bold line", model::kHandle, {{"Check", '^'}}, false},
       {"a link", model::kEffect, {{"C[x]&", '&'}, {"target", 'c'}}, false},
       {"a hidden line that is no actor", model::kEffect, {{"secret", 'h'}}, false},
-      {"a second actor line", model::kHandle, {{"BY:A"}, {"BY:B", 'h'}}, false},
+      {"a second actor line", model::kHandle, {{"BY: A"}, {"BY: B", 'h'}}, false},
       {"a first line the field would cut", model::kEffect, {{std::string(36, 'a')}}, false},
       {"more than the field holds",
        model::kEffect,

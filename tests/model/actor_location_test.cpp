@@ -40,6 +40,11 @@ TEST_F(ActorLocationTest, ReadsTheRestOfThePrefixedLinesAndTheirHiddenBits) {
       {"actor hidden", {{"BY:Clerk", 'h'}, {"WHERE:Dock"}}, "Clerk", "Dock", model::kActorHidden},
       {"location hidden", {{"x"}, {"WHERE:Dock", 'h'}}, "", "Dock", model::kLocationHidden},
       {"neither", {{"Check"}}, "", "", 0},
+      {"with blanks after the prefix",
+       {{"BY: Clerk"}, {"WHERE:  Dock 2"}},
+       "Clerk",
+       "Dock 2",
+       0},
       {"continuation is no line of its own", {{"H[a]&", '&'}, {"BY:x", 'c'}}, "", "", 0},
   };
   for (const Case& c : cases) {
@@ -51,6 +56,17 @@ TEST_F(ActorLocationTest, ReadsTheRestOfThePrefixedLinesAndTheirHiddenBits) {
     EXPECT_EQ(actor, c.actor);
     EXPECT_EQ(location, c.location);
   }
+}
+
+TEST(PrefixedLineTest, NewLinesHaveABlankAfterThePrefix) {
+  EXPECT_EQ(model::PrefixedLine("BY:", "Clerk"), "BY: Clerk");
+  EXPECT_EQ(model::PrefixedLine("TO ", "Sales"), "TO Sales");  // a prefix with its own blank
+  std::string name = "stale";
+  EXPECT_FALSE(model::TakePrefixedName("BYE", "BY:", name));
+  EXPECT_FALSE(model::TakePrefixedName("BY: Clerk", "", name));
+  EXPECT_EQ(name, "stale");
+  EXPECT_TRUE(model::TakePrefixedName("BY:", "BY:", name));
+  EXPECT_EQ(name, "");
 }
 
 TEST_F(ActorLocationTest, ReadingLeavesTheWorkingLinesOfAnEditAlone) {

@@ -157,8 +157,8 @@ TEST_F(ChartLoaderTest, LoadsEveryVersionWithItsConversions) {
     EXPECT_NEAR(lines[0].dx, -0.5f, kEps);
     EXPECT_NEAR(lines[0].dy, 0.3f, kEps);
     if (lines.size() == 3) {
-      EXPECT_EQ(lines[1].text(), "WHERE:Dock 4");
-      EXPECT_EQ(lines[2].text(), "BY:Clerk");
+      EXPECT_EQ(lines[1].text(), "WHERE: Dock 4");
+      EXPECT_EQ(lines[2].text(), "BY: Clerk");
       for (int i : {1, 2}) {
         EXPECT_NEAR(lines[i].dx, -0.5f, kEps);
         EXPECT_NEAR(lines[i].dy, 0.3f + 0.2f * i, kEps);
@@ -324,9 +324,9 @@ TEST_F(ChartLoaderTest, OlderNotesGiveActorAndLocationByKind) {
     int kind;
     std::vector<std::string> added;
   } cases[] = {
-      {kOriginate, {"WHERE:Bay 1", "BY:Clerk"}},
-      {kTransport, {"WHERE:Dock 4", "BY:Clerk"}},
-      {kStoreDelay, {"WHERE:Bay 1"}},
+      {kOriginate, {"WHERE: Bay 1", "BY: Clerk"}},
+      {kTransport, {"WHERE: Dock 4", "BY: Clerk"}},
+      {kStoreDelay, {"WHERE: Bay 1"}},
       {kPeriod, {}},
   };
   for (const Case& k : cases) {
