@@ -7,8 +7,9 @@
 
 namespace model {
 
-ChartExtent ComputeChartExtent(const Chart& chart) {
+ChartExtent ComputeChartExtent(const Chart& chart, int fewestColumns) {
   ChartExtent extent;
+  extent.lastColumn = fewestColumns;
   int& column = extent.lastColumn;
   int& row = extent.lastRow;
   for (auto [slot, s] : chart.Type1Table) {

@@ -314,9 +314,10 @@ std::string ChartPathForm(std::string path) {
 }
 
 // Reads the sections after the header into a chart whose header is read, and converts a
-// chart of an older version, journalling nothing. False, with the message shown, when a
-// section cannot be read whole; `dropped` counts the records of kinds their table cannot hold.
-bool ReadSections(Chart& loaded, const ByteReader& in, int& dropped) {
+// chart of an older version as the rules say, journalling nothing. False, with the message
+// shown, when a section cannot be read whole; `dropped` counts the records of kinds their
+// table cannot hold.
+bool ReadSections(Chart& loaded, const ByteReader& in, const LoadRules& rules, int& dropped) {
   const FlagScope journalOff(loaded.JournalOff, true);
   ClearJournal(loaded);
   const std::array<Section, 5> sections = PlanSections(loaded);
@@ -342,7 +343,11 @@ bool ReadSections(Chart& loaded, const ByteReader& in, int& dropped) {
   loaded.Type3Count = static_cast<std::int16_t>(
       LoadTable(loaded, loaded.Type3Table, in, type3Section, dropped));
 
-  ConvertOlderVersion(loaded);
+  if (rules.convertAll) {
+    ConvertOlderVersion(loaded);
+  } else if (loaded.ChartVersion < 5) {
+    ConvertTextOffsets(loaded);
+  }
   return true;
 }
 
@@ -393,7 +398,7 @@ int ReadChartHeader(Chart& chart, std::span<const std::uint8_t> file, bool keepV
 }
 
 int LoadChartFromBytes(Chart& chart, std::span<const std::uint8_t> file, const std::string& path,
-                       bool keepView) {
+                       bool keepView, const LoadRules& rules) {
   // The loaded chart keeps what belongs to the program rather than to the file.
   Chart loaded(*chart.messages);
   loaded.texts = chart.texts;
@@ -406,15 +411,17 @@ int LoadChartFromBytes(Chart& chart, std::span<const std::uint8_t> file, const s
   loaded.header.ViewOriginColumn = chart.header.ViewOriginColumn;
   loaded.header.ViewOriginRow = chart.header.ViewOriginRow;
 
-  if (ReadChartHeader(loaded, file, keepView) < 0) {
+  const int version = ReadChartHeader(loaded, file, keepView);
+  if (version < 0) {
     chart.messages->ShowMessage(kNotAChartMessage, 'E');
     return 0;
   }
+  if (version < rules.oldestVersion) return kVersionNotOpened;
   loaded.ScrollColumns = 100;
   loaded.ScrollRows = 100;
   loaded.path = path;
   int dropped = 0;
-  if (!ReadSections(loaded, ByteReader(file), dropped)) return 0;
+  if (!ReadSections(loaded, ByteReader(file), rules, dropped)) return 0;
   ClearJournal(loaded);
   chart = std::move(loaded);
   // The file still counts what was left out: the user learns once what the load repaired.
@@ -424,15 +431,14 @@ int LoadChartFromBytes(Chart& chart, std::span<const std::uint8_t> file, const s
   return 1;
 }
 
-
-int LoadChart(Chart& chart, const std::string& path, bool keepView) {
-  const std::filesystem::path filePath(ChartPathForm(path));
+int LoadChart(Chart& chart, const std::string& path, bool keepView, const LoadRules& rules) {
+  const std::filesystem::path filePath(rules.caretsAsTildes ? ChartPathForm(path) : path);
   std::error_code error;
   if (!std::filesystem::exists(filePath, error)) return 0;
   std::vector<std::uint8_t> bytes;
   if (!ReadFileBytes(filePath, cf::kMaxChartFileBytes, bytes)) return 0;
   const std::filesystem::path absolute = std::filesystem::absolute(filePath, error);
-  return LoadChartFromBytes(chart, bytes, (error ? filePath : absolute).string(), keepView);
+  return LoadChartFromBytes(chart, bytes, (error ? filePath : absolute).string(), keepView, rules);
 }
 
 }  // namespace model

@@ -31,6 +31,11 @@ bool IsUsableFolder(const std::string& path) {
          access(path.c_str(), R_OK | W_OK | X_OK) == 0;
 }
 
+std::string EditorWarning(const std::string& value, const std::string& fallback) {
+  return "The Environment Variable WST has been set to " + value +
+         ".\n This folder is invalid. " + fallback + " will be used as default.";
+}
+
 }  // namespace
 
 std::string DefaultWorkDir() {
@@ -48,6 +53,10 @@ std::string DefaultWorkDir() {
 }
 
 std::string ResolveWorkDir(Ui& ui, const char* wst) {
+  return ResolveWorkDir(ui, wst, EditorWarning);
+}
+
+std::string ResolveWorkDir(Ui& ui, const char* wst, WorkDirWarning warning) {
   if (wst == nullptr) return DefaultWorkDir();
   const std::string value = wst;
   if (IsUsableFolder(value)) {
@@ -56,10 +65,7 @@ std::string ResolveWorkDir(Ui& ui, const char* wst) {
     return WithSlash(error ? value : absolute.lexically_normal().string());
   }
   const std::string fallback = DefaultWorkDir();
-  ui.MessageBox("Error",
-                "The Environment Variable WST has been set to " + value +
-                    ".\n This folder is invalid. " + fallback + " will be used as default.",
-                Buttons::Ok, Icon::Error);
+  ui.MessageBox("Error", warning(value, fallback), Buttons::Ok, Icon::Error);
   return fallback;
 }
 

@@ -17,4 +17,9 @@ std::string DefaultWorkDir();
 // the value and the folder used instead.
 std::string ResolveWorkDir(Ui& ui, const char* wst);
 
+// The text of that box, from the value of WST and the folder used instead.
+using WorkDirWarning = std::string (*)(const std::string& value, const std::string& fallback);
+// The same with a box text of the program's own.
+std::string ResolveWorkDir(Ui& ui, const char* wst, WorkDirWarning warning);
+
 }  // namespace platform

@@ -48,17 +48,22 @@ void WorkCopy(std::string_view text, std::string& work) {
 }
 
 // "||" at the start, or as the third and fourth characters, keeps the text's case and is
-// removed; any other text is drawn in capitals unless the PREFCASE setting is on.
-void ApplyCase(std::string& work, bool prefCase) {
-  if (prefCase) return;
-  if (work.starts_with("||")) {
-    work.erase(0, 2);
-  } else if (work.size() >= 4 && work.compare(2, 2, "||") == 0) {
-    work.erase(2, 2);
-  } else {
-    for (char& c : work) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+// removed; any other text is drawn in capitals unless the PREFCASE setting is on. Without
+// the case escapes every text is drawn in capitals.
+void ApplyCase(std::string& work, bool prefCase, bool caseEscapes) {
+  if (caseEscapes) {
+    if (prefCase) return;
+    if (work.starts_with("||")) {
+      work.erase(0, 2);
+      return;
     }
+    if (work.size() >= 4 && work.compare(2, 2, "||") == 0) {
+      work.erase(2, 2);
+      return;
+    }
+  }
+  for (char& c : work) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
 }
 
@@ -197,17 +202,23 @@ void StrokeGlyph(Canvas& canvas, const ScaledGlyphs& glyphs, int glyph, double p
 }
 
 // Selects the pen of an actor, location or label-type text; drops the colons of a label type.
-void ApplyPrefixPen(Canvas& canvas, std::string& work) {
+// Returns the pen of an actor or location text, when the text rules keep it through braces.
+std::optional<platform::Pen> ApplyPrefixPen(Canvas& canvas, std::string& work) {
   const RenderState& state = canvas.state();
-  if (work.starts_with("::")) {
+  std::optional<platform::Pen> pen;
+  if (state.textRules.labelTypes && work.starts_with("::")) {
     canvas.SetPen(state.palette.PenOf(state.labelTypeColour));
     work.erase(0, 2);
-  } else if (BeginsWith(work, state.actorPrefix)) {
-    canvas.SetPen(state.palette.PenOf(state.actorColour));
+    return std::nullopt;
+  }
+  if (BeginsWith(work, state.actorPrefix)) {
+    pen = state.palette.PenOf(state.actorColour);
   } else if (BeginsWith(work, state.locationPrefix)) {
     if (state.ownerKind == model::kTransport) ReplaceLocationPrefix(work, state);
-    canvas.SetPen(state.palette.PenOf(state.locationColour));
+    pen = state.palette.PenOf(state.locationColour);
   }
+  if (pen) canvas.SetPen(*pen);
+  return state.textRules.prefixColourHolds ? pen : std::nullopt;
 }
 
 void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string& work, double x, double y,
@@ -217,7 +228,7 @@ void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string& work, d
   const bool fixed = pitch != kProportional && !singlePass;
   const GlyphMetrics m = MetricsOf(style);
   const ScaledGlyphs& glyphs = canvas.glyphs().At(font, m.width, m.height);
-  ApplyPrefixPen(canvas, work);
+  const std::optional<platform::Pen> heldPen = ApplyPrefixPen(canvas, work);
   TranslateHighCodes(work);
 
   double penX = x;
@@ -238,12 +249,12 @@ void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string& work, d
     if (c == '{') {
       state.boldText = true;
       boldSet = true;
-      canvas.SetPen(kRedPen);
+      canvas.SetPen(heldPen.value_or(kRedPen));
       continue;
     }
     if (c == '}') {
       state.boldText = false;
-      canvas.SetPen(kBlackPen);
+      canvas.SetPen(heldPen.value_or(kBlackPen));
       continue;
     }
     if (linkOpen && c == ']') break;
@@ -261,7 +272,7 @@ void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string& work, d
       penX += glyphs.Advance(glyph) + (code == ' ' ? 0.0 : m.spacing);
     }
   }
-  if (boldSet || linkOpen) canvas.SetPen(kBlackPen);
+  if (boldSet || linkOpen) canvas.SetPen(heldPen.value_or(kBlackPen));
 }
 
 // Draws a platform-font text whose "{" ... "}" runs are red; the braces are not drawn.
@@ -292,6 +303,13 @@ void DrawBraceRuns(platform::Surface& surface, std::string_view work, double x, 
   surface.SetTextColour(platform::kBlack);
 }
 
+// The colour of an actor or location text with a platform font; none for other texts.
+std::optional<platform::Rgb> PrefixTextColour(const RenderState& state, std::string_view text) {
+  if (BeginsWith(text, state.locationPrefix)) return state.palette.Colour(state.locationColour);
+  if (BeginsWith(text, state.actorPrefix)) return state.palette.Colour(state.actorColour);
+  return std::nullopt;
+}
+
 // The print job's platform font in place of the vector font; callerText is the text as given.
 void DrawPlatformText(Canvas& canvas, std::string& work, std::string_view callerText, double x,
                       double y, bool placed, char type) {
@@ -309,6 +327,9 @@ void DrawPlatformText(Canvas& canvas, std::string& work, std::string_view caller
   } else if (placed && IsLinkType(type)) {
     if (const auto colour = whole.empty() ? std::nullopt : LinkTextColour(whole[0])) {
       surface.SetTextColour(*colour);
+    } else if (const auto prefix = PrefixTextColour(state, callerText);
+               prefix && state.textRules.prefixColourHolds) {
+      surface.SetTextColour(*prefix);
     }
     const std::string_view upToCut = whole.substr(0, whole.find(']', 1));
     surface.DrawText(x, y, upToCut.substr(std::min<std::size_t>(2, upToCut.size())));
@@ -317,7 +338,7 @@ void DrawPlatformText(Canvas& canvas, std::string& work, std::string_view caller
     surface.SetFont(state.largePrintFont);
     drawInColour(kRed, whole);
     surface.SetFont(state.printFont);
-  } else if (placed && callerText.starts_with("::")) {
+  } else if (placed && state.textRules.labelTypes && callerText.starts_with("::")) {
     drawInColour(state.palette.Colour(state.labelTypeColour),
                  whole.substr(std::min<std::size_t>(2, whole.size())));
   } else if (placed && BeginsWith(callerText, state.locationPrefix)) {
@@ -379,7 +400,7 @@ void DrawChartText(Canvas& canvas, const VectorFont& font, std::string_view text
   WorkCopy(text, work);
   state.boldText = false;
   const char type = placed ? lineType : 0;
-  ApplyCase(work, state.prefCase);
+  ApplyCase(work, state.prefCase, state.textRules.caseEscapes);
   if (type == 'c' || type == 'h') return;
   const bool bold = type == '^' || type == 'L';
   if (bold) {

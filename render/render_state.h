@@ -20,6 +20,21 @@ enum FontChoice : int {
   kFontSerifBold = 5,
 };
 
+// How texts read a few markings. The editor uses the defaults; the viewer draws every text in
+// capitals, knows no label types and keeps the actor and location colours through braces.
+struct TextRules {
+  // "||" keeps a text's case (and is not drawn), and PREFCASE keeps every text's case;
+  // without them every text is drawn in capitals.
+  bool caseEscapes = true;
+  // A text beginning "::" names a label type: drawn without the colons in its colour.
+  bool labelTypes = true;
+  // An actor or location text keeps its colour through "{" and "}", and with a platform font
+  // a link text whose letter names no link colour takes the colour of its prefix.
+  bool prefixColourHolds = false;
+};
+inline constexpr TextRules kEditorTextRules{};
+inline constexpr TextRules kViewerTextRules{false, false, true};
+
 struct RenderState {
   bool printing = false;        // a print job is drawing
   bool drawingShape = false;    // shapes and lines are drawn (false while texts are)
@@ -33,6 +48,7 @@ struct RenderState {
   // Settings that text drawing reads: PREFCASE and the palette indices ACTORCLR,
   // LOCATIONCLR and LABTYPECLR.
   bool prefCase = false;
+  TextRules textRules;
   int actorColour = 0;
   int locationColour = 0;
   int labelTypeColour = 0;

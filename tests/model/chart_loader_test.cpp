@@ -189,6 +189,36 @@ TEST_F(ChartLoaderTest, LoadsEveryVersionWithItsConversions) {
   }
 }
 
+// The viewer's rules open versions 4 to 6 and convert only version 4's text offsets.
+TEST_F(ChartLoaderTest, ViewerRulesOpenVersionsFourToSixWithTheirTextOffsetsOnly) {
+  ASSERT_EQ(Load(SampleChart(6)), 1);
+  const Chart before = chart;
+  for (int version : {2, 3}) {
+    const std::string path = Write(ChartFileBytes(SampleChart(version)), "old.dv3");
+    EXPECT_EQ(LoadChart(chart, path, false, kViewerLoadRules), kVersionNotOpened);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(chart.path, before.path);
+    EXPECT_EQ(chart.Type1Table, before.Type1Table);
+  }
+  for (int version : {4, 5, 6}) {
+    SCOPED_TRACE("version " + std::to_string(version));
+    // The path is taken as it is, carets included.
+    const std::string path = Write(ChartFileBytes(SampleChart(version)), "v^" +
+                                   std::to_string(version) + ".dv6");
+    ASSERT_EQ(LoadChart(chart, path, false, kViewerLoadRules), 1);
+    EXPECT_EQ(chart.ChartVersion, version);
+    // No old title, and the note's actor and location stay in the note.
+    EXPECT_EQ(chart.Type1Count, 1);
+    const std::vector<TextRecord> lines = TextOf(chart, chart.Type1Table[1].textRef);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].dx, -0.5f, kEps);
+    EXPECT_NEAR(lines[0].dy, 0.3f, kEps);
+    const std::vector<TextRecord> label = TextOf(chart, chart.Type3Table[1].textRef);
+    ASSERT_EQ(label.size(), 1u);
+    EXPECT_NEAR(label[0].dx, -0.1f, kEps);
+  }
+}
+
 TEST_F(ChartLoaderTest, LoadedChartIsReadyForEditing) {
   struct FixedMeasure : TextWidthMeasure {
     double WidthInCells(std::string_view, char, double, double) const override { return 1; }

@@ -403,6 +403,75 @@ TEST(DrawChartTextTest, AnEmptyPrefixMatchesNoText) {
   EXPECT_EQ(f.penAfter, kCallerPen);
 }
 
+// --- The viewer's text rules -----------------------------------------------------------------
+
+struct ViewerTextFixture : TextFixture {
+  explicit ViewerTextFixture(bool printer = false) : TextFixture(printer) {
+    state.textRules = render::kViewerTextRules;
+    state.actorColour = 3;
+    state.locationColour = 1;
+    state.labelTypeColour = 6;
+  }
+};
+
+TEST(ViewerTextRulesTest, DrawEveryTextInCapitalsWithItsMarkingsShown) {
+  struct Case {
+    std::string text;
+    bool prefCase;
+    std::string drawn;
+  };
+  const Case cases[] = {
+      {"||abc", false, "||ABC"}, {"ab||cd", false, "AB||CD"}, {"abc", true, "ABC"},
+      {"::in", false, "::IN"},  // no label type: colons drawn, black
+  };
+  for (const Case& c : cases) {
+    ViewerTextFixture f;
+    f.state.prefCase = c.prefCase;
+    f.Draw(c.text, kProportional, true);
+    EXPECT_EQ(f.Drawn(), c.drawn) << c.text;
+    for (const DrawnGlyph& g : Glyphs(f.surface)) EXPECT_EQ(g.pen, render::kBlackPen) << c.text;
+  }
+}
+
+TEST(ViewerTextRulesTest, ActorAndLocationTextsKeepTheirColourThroughBraces) {
+  struct Case {
+    std::string text;
+    char type;
+    platform::Pen pen;
+  };
+  const Case cases[] = {{"where:{dock} b", 0, render::kBluePen},
+                        {"by:{joe}", '^', render::kRedPen},
+                        {"by:a}b", 0, render::kRedPen}};
+  for (const Case& c : cases) {
+    ViewerTextFixture f;
+    f.Draw(c.text, kProportional, true, c.type);
+    const std::vector<DrawnGlyph> glyphs = Glyphs(f.surface);
+    ASSERT_FALSE(glyphs.empty()) << c.text;
+    for (const DrawnGlyph& g : glyphs) EXPECT_EQ(g.pen, c.pen) << c.text;
+    EXPECT_EQ(f.penAfter, c.pen) << c.text;
+  }
+  // The editor's rules: the braces' red and black take over.
+  TextFixture editor;
+  editor.state.locationColour = 1;
+  editor.Draw("where:{d}e", kProportional, true);
+  const std::vector<DrawnGlyph> glyphs = Glyphs(editor.surface);
+  ASSERT_EQ(Text(glyphs), "WHERE:DE");
+  EXPECT_EQ(glyphs[6].pen, render::kRedPen);
+  EXPECT_EQ(glyphs[7].pen, render::kBlackPen);
+}
+
+TEST(ViewerTextRulesTest, APlatformFontLinkWithoutALinkColourTakesItsPrefixColour) {
+  ViewerTextFixture f(true);
+  f.state.printing = true;
+  f.state.fontChoice = render::kFontSans;
+  f.Draw("WHERE:[x]", kProportional, true, '~');
+  f.Draw("H[x]", kProportional, true, '~');
+  const std::vector<TextOp> texts = f.surface.All<TextOp>();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].colour, render::kBlue);
+  EXPECT_EQ(texts[1].colour, (platform::Rgb{0, 255, 0}));
+}
+
 // --- The platform font of a print job -------------------------------------------------------
 
 struct PlatformFixture : TextFixture {
