@@ -53,6 +53,13 @@ void TextViewWindow::ShowForMode(const std::string& title, const std::string& go
   setWindowTitle(QString::fromStdString(title));
   goTo_->setText(QString::fromStdString(goToText));
   ShowContent({}, {});
+  if (!isVisible() && !placed_ && parentWidget() != nullptr) {
+    // At the top right of the main window, clear of the chart's first columns.
+    adjustSize();
+    const QRect frame = parentWidget()->geometry();
+    move(frame.right() - width() - 24, frame.top() + 48);
+    placed_ = true;
+  }
   show();
   raise();
   activateWindow();

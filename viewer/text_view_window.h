@@ -56,6 +56,7 @@ class TextViewWindow final : public QDialog {
   QPushButton* help_;
   QPushButton* goTo_;
   std::function<bool(QKeyEvent&)> keys_;
+  bool placed_ = false;  // moved beside the chart once; the user's moves hold after that
 };
 
 }  // namespace viewer

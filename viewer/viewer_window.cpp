@@ -9,7 +9,9 @@
 #include <filesystem>
 
 #include "viewer/chart_name.h"
+#include "render/title_block.h"
 #include "viewer/chart_opening.h"
+#include "viewer/printing/print_texts.h"
 #include "viewer/recent_charts.h"
 #include "viewer/text_view_content.h"
 #include "viewer/viewer_commands.h"
@@ -59,7 +61,8 @@ ViewerWindow::ViewerWindow(platform::Ui& ui, const std::string& programDir,
       chart_(messages_),
       chartWidget_(new gui::ChartWidget(chart_, state_.view, render_, font_,
                                         gui::ChartViewKind::Viewer, this)),
-      textView_(new TextViewWindow(this)) {
+      textView_(new TextViewWindow(this)),
+      printing_(ui, render_, font_) {
   setWindowTitle(kViewerTitle);
   setCentralWidget(chartWidget_);
   // Actor and location texts in red and blue, every text in capitals, no Transport place text.
@@ -83,6 +86,7 @@ ViewerWindow::ViewerWindow(platform::Ui& ui, const std::string& programDir,
     closedDown_ = true;  // nothing of a failed start-up is written
     return;
   }
+  if (!state_.chartPath.empty()) printing_.ChartLoaded(chart_);
   BuildMenus();
   ShowLoadedChart();
   chartWidget_->setFocus();
@@ -150,7 +154,7 @@ void ViewerWindow::RunCommand(int command) {
   }
   switch (command) {
     case kCmdOpen: OpenFromDialog(); break;
-    case kCmdPrint: ZoomAtOnce(render::kZoomShowAll); break;
+    case kCmdPrint: Print(); break;
     case kCmdExit: close(); break;
     case render::kZoomShowAll: ZoomAtOnce(command); break;
     case kCmdTraceToLabel: ToggleTraceMode(); break;
@@ -187,17 +191,26 @@ void ViewerWindow::OpenFromDialog() {
                    platform::Icon::Information);
     return;
   }
-  if (!LoadViewerChart(chart_, state_, ui_, chosen->path)) return;
+  if (!OpenChart(chosen->path)) return;
   AddRecentChart(state_.workDir + kRecentChartsFile, state_.chartPath);
   RebuildRecentItems();
-  ShowLoadedChart();
 }
 
 void ViewerWindow::OpenRecent(int n) {
   if (n < 0 || n >= static_cast<int>(recentCharts_.size())) return;
-  if (LoadViewerChart(chart_, state_, ui_, recentCharts_[static_cast<std::size_t>(n)])) {
-    ShowLoadedChart();
-  }
+  OpenChart(recentCharts_[static_cast<std::size_t>(n)]);
+}
+
+bool ViewerWindow::OpenChart(const std::string& path) {
+  if (!LoadViewerChart(chart_, state_, ui_, path)) return false;
+  printing_.ChartLoaded(chart_);
+  ShowLoadedChart();
+  return true;
+}
+
+void ViewerWindow::Print() {
+  ZoomAtOnce(render::kZoomShowAll);
+  printing_.Run(this, chart_, state_, [this] { Repaint(); });
 }
 
 void ViewerWindow::ZoomAtOnce(int command) {
@@ -332,9 +345,18 @@ bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void ViewerWindow::DrawTitleBlock(render::Canvas&) {}
+void ViewerWindow::DrawTitleBlock(render::Canvas& canvas) {
+  if (state_.chartPath.empty()) return;
+  render::DrawTitleBlock(canvas, font_, render::TitleBlockMode::Screen,
+                         render::ScreenPaintArea(state_.view),
+                         ViewerTitleTexts(chart_, state_.shownName));
+}
 
-void ViewerWindow::DrawOverlays(render::Canvas&) {}
+void ViewerWindow::DrawOverlays(render::Canvas& canvas) {
+  if (state_.pageOverlayOn && printing_.layout().overlayOn) {
+    render::DrawPageOverlay(canvas, printing_.layout(), state_.view);
+  }
+}
 
 void ViewerWindow::closeEvent(QCloseEvent* event) {
   if (!closedDown_) {

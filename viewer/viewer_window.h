@@ -12,6 +12,7 @@
 #include "platform/ui.h"
 #include "render/render_state.h"
 #include "render/vector_font.h"
+#include "viewer/printing/viewer_printing.h"
 #include "viewer/text_view_window.h"
 #include "viewer/viewer_messages.h"
 #include "viewer/viewer_state.h"
@@ -40,6 +41,7 @@ class ViewerWindow final : public QMainWindow,
   ViewerState& state() { return state_; }
   gui::ChartWidget& chartWidget() { return *chartWidget_; }
   TextViewWindow& textView() { return *textView_; }
+  const ViewerPrinting& printing() const { return printing_; }
 
   // Runs a menu command, as its menu item does.
   void RunCommand(int command);
@@ -69,6 +71,8 @@ class ViewerWindow final : public QMainWindow,
   void CheckZoomItem(int command);
   // After a chart was loaded: caption, zoom check and the whole window.
   void ShowLoadedChart();
+  // Loads the chart at the path as every open does; true when it is shown.
+  bool OpenChart(const std::string& path);
 
   void OpenFromDialog();
   void OpenRecent(int n);
@@ -78,6 +82,7 @@ class ViewerWindow final : public QMainWindow,
   void EndModes();
   void GoToFound();
   void ShowTextViewHelp();
+  void Print();
   void ShowAbout();
 
   platform::Ui& ui_;
@@ -88,6 +93,7 @@ class ViewerWindow final : public QMainWindow,
   render::VectorFont font_;
   gui::ChartWidget* chartWidget_;
   TextViewWindow* textView_;
+  ViewerPrinting printing_;
   QMenu* fileMenu_ = nullptr;
   std::vector<QAction*> recentItems_;
   std::vector<std::string> recentCharts_;  // the paths of the recent items, newest first

@@ -5,6 +5,7 @@ namespace testing_support {
 RecordingPrintJob::RecordingPrintJob(int dpi, platform::Extent page) : dpi_(dpi), page_(page) {
   printSettings.deviceName = "Recorder";
   printSettings.paperName = "Letter";
+  printSettings.paperCode = 1;
 }
 
 bool RecordingPrintJob::StartPage() {
