@@ -1,53 +1,56 @@
 #include "platform/setting_lines.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace platform {
 namespace {
 
 constexpr std::size_t kKeyPartLength = 12;
-
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) < 33; }
+constexpr std::size_t kBoundedLines = 100;
 
 }  // namespace
 
 bool MatchSettingKey(std::string& line, std::string_view key) {
-  const std::size_t keyEnd =
-      std::min({line.find_first_of("=]"), kKeyPartLength, line.size()});
-  for (std::size_t i = 0; i < keyEnd; ++i) {
-    if (line[i] >= 'a' && line[i] <= 'z') line[i] = static_cast<char>(line[i] - 'a' + 'A');
-  }
+  // Only the key part is compared without regard to case: a value keeps its own.
+  const std::size_t keyEnd = std::min({line.find_first_of("=]"), line.size(), kKeyPartLength});
   std::size_t at = 0;
-  while (at < line.size() && IsBlankOrControl(line[at])) ++at;
-  if (line.compare(at, key.size(), key) != 0) {
+  while (at < line.size() && static_cast<unsigned char>(line[at]) < 33) ++at;
+  bool matches = line.size() - at >= key.size();
+  for (std::size_t i = 0; matches && i < key.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(line[at + i]);
+    matches = key[i] == (at + i < keyEnd ? static_cast<char>(std::toupper(c)) : static_cast<char>(c));
+  }
+  if (!matches) {
     line.clear();
     return false;
   }
   at += key.size();
-  while (at < line.size() && (line[at] == '=' || line[at] == ' ')) ++at;
+  while (at < line.size() && (line[at] == '=' || line[at] == ' ' || line[at] == '\t')) ++at;
   line.erase(0, at);
   return true;
 }
 
-std::string FindSetting(const std::vector<std::string>& lines, std::string_view key,
-                        std::size_t lineLimit) {
-  const std::size_t count = std::min(lines.size(), lineLimit);
+std::string FindSettingValue(const std::vector<std::string>& lines, std::string_view key,
+                             bool toEnd) {
+  const std::size_t count = toEnd ? lines.size() : std::min(lines.size(), kBoundedLines);
   for (std::size_t i = 0; i < count; ++i) {
     std::string line = lines[i];
-    if (MatchSettingKey(line, key)) return line;
+    if (MatchSettingKey(line, key)) return WithoutTrailingControls(std::move(line));
   }
   return {};
 }
 
-int SettingNumber(std::string_view value, int fallback) {
-  std::size_t at = 0;
-  while (at < value.size() && IsBlankOrControl(value[at])) ++at;
-  if (at < value.size() && value[at] == '+') ++at;
+std::optional<int> SettingNumber(const std::string& value) {
+  std::size_t start = 0;
+  while (start < value.size() && (value[start] == ' ' || value[start] == '\t')) ++start;
+  if (start < value.size() && value[start] == '+') ++start;
   int number = 0;
-  const char* end = value.data() + value.size();
-  const auto [next, error] = std::from_chars(value.data() + at, end, number);
-  return error == std::errc() ? number : fallback;
+  const auto [end, error] =
+      std::from_chars(value.data() + start, value.data() + value.size(), number);
+  if (error != std::errc()) return std::nullopt;
+  return number;
 }
 
 std::string WithoutTrailingControls(std::string text) {

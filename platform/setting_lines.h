@@ -1,34 +1,30 @@
 #pragma once
-// The settings files: lines of a key, "=" and a value, read by key. Both programs match keys
-// the same way, without regard to case and as prefixes.
-#include <cstddef>
+// The settings files of both programs: lines of a key, "=" and a value, read by key. Keys
+// match without regard to case and as prefixes; numbers are read as the files write them.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 
-// Keys are searched among the first 100 lines; a path setting to the end of the file.
-inline constexpr std::size_t kSettingLineLimit = 100;
-inline constexpr std::size_t kAllSettingLines = static_cast<std::size_t>(-1);
-
-// Whether `line` holds `key` (an upper-case name): the line's key part, up to its first "="
-// or "]" and at most its first 12 characters, is compared in capitals after the line's
+// Whether `line` holds `key` (an upper-case name): the line's key part (up to its first "=" or
+// "]", at most its first 12 characters) is compared without regard to case after the line's
 // leading blanks and control characters, as a prefix (a line "GRIDXY=1" holds GRIDX). On a
-// match the line becomes its value text, what follows the key and its "=" and blanks; otherwise
-// it becomes empty.
+// match the line becomes the text after the key, its "=" and blanks; otherwise it becomes
+// empty.
 bool MatchSettingKey(std::string& line, std::string_view key);
 
-// The value text of the first of the first `lineLimit` lines that holds `key`; empty when none
-// does.
-std::string FindSetting(const std::vector<std::string>& lines, std::string_view key,
-                        std::size_t lineLimit = kSettingLineLimit);
+// The value text of the first line holding `key`, without trailing control characters;
+// empty when no line does. Only the first 100 lines are searched unless `toEnd`.
+std::string FindSettingValue(const std::vector<std::string>& lines, std::string_view key,
+                             bool toEnd = false);
 
-// A value read as a decimal number; `fallback` for an empty value or one that does not begin
-// with a number.
-int SettingNumber(std::string_view value, int fallback);
+// The decimal integer at the start of a value (after blanks, a "+" allowed); nothing when
+// the value does not begin with one that fits.
+std::optional<int> SettingNumber(const std::string& value);
 
-// The text with its trailing characters below 32 (line ends) removed.
+// The text without its trailing characters below 32 (line ends, end-of-file marks).
 std::string WithoutTrailingControls(std::string text);
 
 }  // namespace platform

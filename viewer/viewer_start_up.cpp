@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/recent_list.h"
 #include "model/symbol_tables.h"
 #include "platform/work_dir.h"
 #include "viewer/chart_opening.h"
@@ -77,7 +78,7 @@ int RunViewerStartUp(const StartUpServices& run, const std::string& chartArgumen
   state.view.ColumnsAcross = kFewestColumns;
   state.zoomCommand = render::kZoomClose;
   state.workDir = platform::ResolveWorkDir(run.ui, std::getenv("WST"), WstWarning);
-  CleanRecentCharts(state.workDir + kRecentChartsFile);
+  model::CleanRecentList(state.workDir + kRecentChartsFile);
   model::ResetChart(run.chart);
   if (render::LoadVectorFont(run.font, state.programDir, run.messages) < 0) return -1;
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "viewer/chart_name.h"
+#include "model/recent_list.h"
 #include "render/title_block.h"
 #include "viewer/chart_opening.h"
 #include "viewer/printing/print_texts.h"
@@ -192,7 +193,7 @@ void ViewerWindow::OpenFromDialog() {
     return;
   }
   if (!OpenChart(chosen->path)) return;
-  AddRecentChart(state_.workDir + kRecentChartsFile, state_.chartPath);
+  model::RecordRecentChart(state_.workDir + kRecentChartsFile, state_.chartPath);
   RebuildRecentItems();
 }
 

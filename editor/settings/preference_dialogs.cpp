@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "editor/settings/palette_file.h"
-#include "editor/settings/text_files.h"
+#include "model/text_files.h"
 #include "editor/shell/help.h"
 #include "editor/shell/shell.h"
 #include "editor/text_dialogs/text_dialog_parts.h"
@@ -121,8 +121,9 @@ void ShowPaletteDialog(Shell& shell, QWidget* parent, render::RenderState& rende
   const std::string path = shell.state().WorkDir + kPaletteFileName;
   if (dialog.exec() == QDialog::Accepted) {
     palette.colours[0] = platform::kBlack;
-    ReplaceTextFile(path, PaletteText(palette.colours, &shell.state().preferences.customColours));
-  } else if (const auto lines = ReadTextLines(path)) {
+    model::ReplaceTextFile(path,
+                           PaletteText(palette.colours, &shell.state().preferences.customColours));
+  } else if (const auto lines = model::ReadTextLines(path)) {
     palette.colours = ParsePalette(*lines);
   }
   shell.RepaintChartArea();

@@ -1,58 +1,15 @@
 #include "editor/settings/recent_charts.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <vector>
-
-#include "editor/settings/text_files.h"
+#include "model/recent_list.h"
 
 namespace editor {
-namespace {
-
-constexpr std::size_t kMostEntries = 14;
-constexpr std::size_t kEntriesKept = 10;
-constexpr std::size_t kShortestEntry = 3;
-
-bool ChartExists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
-
-std::string WithoutTrailingControls(std::string text) {
-  while (!text.empty() && static_cast<unsigned char>(text.back()) < 32) text.pop_back();
-  return text;
-}
-
-std::string ListText(const std::vector<std::string>& entries) {
-  std::string text;
-  for (const std::string& entry : entries) text += entry + '\n';
-  return text;
-}
-
-}  // namespace
 
 void CleanRecentList(const std::string& workDir) {
-  const std::string list = workDir + kRecentListFileName;
-  const auto lines = ReadTextLines(list);
-  if (!lines) return;
-  std::vector<std::string> kept;
-  for (const std::string& line : *lines) {
-    std::string path = WithoutTrailingControls(line);
-    if (!path.empty() && ChartExists(path)) kept.push_back(std::move(path));
-  }
-  if (kept != *lines) ReplaceTextFile(list, ListText(kept));
+  model::CleanRecentList(workDir + kRecentListFileName);
 }
 
 void RecordRecentChart(const std::string& workDir, const std::string& path) {
-  if (!ChartExists(path)) return;
-  const std::string list = workDir + kRecentListFileName;
-  std::vector<std::string> entries = ReadTextLines(list).value_or(std::vector<std::string>{});
-  std::erase_if(entries, [&path](const std::string& entry) {
-    return entry.size() < kShortestEntry || entry == path;
-  });
-  entries.push_back(path);
-  if (entries.size() > kMostEntries) entries.erase(entries.begin(), entries.end() - kEntriesKept);
-  ReplaceTextFile(list, ListText(entries));
+  model::RecordRecentChart(workDir + kRecentListFileName, path);
 }
 
 }  // namespace editor

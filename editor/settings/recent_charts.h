@@ -1,6 +1,6 @@
 #pragma once
-// The recent chart list "dflist.xxx" in WorkDir: one chart path a line, the most recently
-// opened last. The file menu shows the newest ten (PrepareRecentCharts).
+// The editor's recent chart list "dflist.xxx" in WorkDir (model/recent_list.h). The file
+// menu shows the newest ten (PrepareRecentCharts).
 #include <string>
 
 namespace editor {

@@ -1,8 +1,6 @@
 #include "editor/settings/settings_file.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <type_traits>
 
 #include "model/symbols.h"
@@ -11,34 +9,17 @@
 namespace editor {
 namespace {
 
-constexpr std::size_t kKeyPartLength = 12;
-constexpr std::size_t kBoundedLines = 100;
-
-std::string WithoutTrailingControls(std::string text) {
-  while (!text.empty() && static_cast<unsigned char>(text.back()) < 32) text.pop_back();
-  return text;
-}
-
-// A decimal integer at the start of the value (after blanks); nothing when there is none.
-std::optional<int> LeadingInteger(const std::string& value) {
-  std::size_t start = 0;
-  while (start < value.size() && (value[start] == ' ' || value[start] == '\t')) ++start;
-  if (start < value.size() && value[start] == '+') ++start;
-  int number = 0;
-  const auto [end, error] = std::from_chars(value.data() + start, value.data() + value.size(), number);
-  if (error != std::errc()) return std::nullopt;
-  return number;
-}
-
 class SettingsReader {
  public:
   explicit SettingsReader(const std::vector<std::string>& lines) : lines_(lines) {}
 
   std::string Text(std::string_view key, bool toEnd = false) const {
-    return FindSettingValue(lines_, key, toEnd);
+    return platform::FindSettingValue(lines_, key, toEnd);
   }
   // The key's number; `absent` when it is missing or not a number.
-  std::optional<int> Number(std::string_view key) const { return LeadingInteger(Text(key)); }
+  std::optional<int> Number(std::string_view key) const {
+    return platform::SettingNumber(Text(key));
+  }
   int Number(std::string_view key, int absent) const { return Number(key).value_or(absent); }
   // The number kept within [low, high].
   int Clamped(std::string_view key, int absent, int low, int high) const {
@@ -55,36 +36,6 @@ class SettingsReader {
 };
 
 }  // namespace
-
-bool MatchSettingKey(std::string& line, std::string_view key) {
-  // Only the key part is compared without regard to case: a value keeps its own.
-  const std::size_t keyEnd = std::min({line.find_first_of("=]"), line.size(), kKeyPartLength});
-  std::size_t at = 0;
-  while (at < line.size() && static_cast<unsigned char>(line[at]) < 33) ++at;
-  bool matches = line.size() - at >= key.size();
-  for (std::size_t i = 0; matches && i < key.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(line[at + i]);
-    matches = key[i] == (at + i < keyEnd ? static_cast<char>(std::toupper(c)) : static_cast<char>(c));
-  }
-  if (!matches) {
-    line.clear();
-    return false;
-  }
-  at += key.size();
-  while (at < line.size() && (line[at] == '=' || line[at] == ' ' || line[at] == '\t')) ++at;
-  line.erase(0, at);
-  return true;
-}
-
-std::string FindSettingValue(const std::vector<std::string>& lines, std::string_view key,
-                             bool toEnd) {
-  const std::size_t count = toEnd ? lines.size() : std::min(lines.size(), kBoundedLines);
-  for (std::size_t i = 0; i < count; ++i) {
-    std::string line = lines[i];
-    if (MatchSettingKey(line, key)) return WithoutTrailingControls(std::move(line));
-  }
-  return {};
-}
 
 SettingsValues ParseSettings(const std::vector<std::string>& lines, bool chartGiven) {
   const SettingsReader in(lines);

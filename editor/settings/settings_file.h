@@ -1,24 +1,16 @@
 #pragma once
-// The settings file "druvan6.ini": key lines, how a key is found in them, the values read with
-// their defaults and ranges, and the text written at shut-down.
+// The settings file "druvan6.ini": the values read with their defaults and ranges, and the
+// text written at shut-down. Keys are found as platform/setting_lines.h finds them.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/setting_lines.h"
+
 namespace editor {
 
 inline constexpr const char* kSettingsFileName = "druvan6.ini";
-
-// Whether `line` holds `key` (an upper-case name): the line's key part is compared without
-// regard to case after its leading blanks, as a prefix. On a match the line becomes the text
-// after the key, its "=" and blanks; otherwise it becomes empty.
-bool MatchSettingKey(std::string& line, std::string_view key);
-
-// The value text of the first line holding `key`, without trailing control characters;
-// empty when no line does. Only the first 100 lines are searched unless `toEnd`.
-std::string FindSettingValue(const std::vector<std::string>& lines, std::string_view key,
-                             bool toEnd = false);
 
 // Everything the file carries, with the value each setting takes when its key is absent.
 struct SettingsValues {

@@ -2,7 +2,7 @@
 
 #include "editor/settings/palette_file.h"
 #include "editor/settings/settings_file.h"
-#include "editor/settings/text_files.h"
+#include "model/text_files.h"
 #include "editor/shell/start_up.h"
 
 namespace editor {
@@ -96,18 +96,18 @@ SettingsValues Collect(StartUpHost& host) {
 void ReadPalette(StartUpHost& host) {
   const std::string path = host.state().WorkDir + kPaletteFileName;
   render::Palette& palette = host.renderState().palette;
-  if (const auto lines = ReadTextLines(path)) {
+  if (const auto lines = model::ReadTextLines(path)) {
     palette.colours = ParsePalette(*lines);
     return;
   }
   host.messages().ShowMessage(kMsgNoPaletteFile, 'I', platform::Buttons::Ok, "");
   palette.colours = render::kDefaultPaletteColours;
-  ReplaceTextFile(path, PaletteText(palette.colours));
+  model::ReplaceTextFile(path, PaletteText(palette.colours));
 }
 
 bool ReadSettings(StartUpHost& host) {
   ReadPalette(host);
-  const auto lines = ReadTextLines(host.state().WorkDir + kSettingsFileName);
+  const auto lines = model::ReadTextLines(host.state().WorkDir + kSettingsFileName);
   if (!lines) return false;
   const bool chartGiven = host.commandLineChart().size() >= kShortestChartArgument;
   Apply(host, ParseSettings(*lines, chartGiven), chartGiven);
@@ -115,7 +115,7 @@ bool ReadSettings(StartUpHost& host) {
 }
 
 void WriteSettings(StartUpHost& host) {
-  ReplaceTextFile(host.state().WorkDir + kSettingsFileName, SettingsText(Collect(host)));
+  model::ReplaceTextFile(host.state().WorkDir + kSettingsFileName, SettingsText(Collect(host)));
 }
 
 SettingsHooks EditorSettingsHooks() {

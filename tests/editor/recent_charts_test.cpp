@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "editor/settings/text_files.h"
+#include "model/text_files.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class RecentChartListTest : public ::testing::Test {
     return path;
   }
   std::vector<std::string> List() {
-    return editor::ReadTextLines(workDir_ + editor::kRecentListFileName).value_or(
+    return model::ReadTextLines(workDir_ + editor::kRecentListFileName).value_or(
         std::vector<std::string>{});
   }
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-using editor::FindSettingValue;
-using editor::MatchSettingKey;
+using platform::FindSettingValue;
+using platform::MatchSettingKey;
 using editor::ParseSettings;
 using editor::SettingsValues;
 

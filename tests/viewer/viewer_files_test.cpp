@@ -4,69 +4,34 @@
 
 #include <filesystem>
 
+#include "model/recent_list.h"
+#include "tests/viewer/viewer_fixture.h"
 #include "viewer/chart_name.h"
 #include "viewer/elided_text.h"
 #include "viewer/recent_charts.h"
-#include "viewer/text_lines.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class RecentChartsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("druvan_recent_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-    list_ = (dir_ / viewer::kRecentChartsFile).string();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Chart(const std::string& name) {
-    const std::string path = (dir_ / name).string();
-    viewer::ReplaceTextFile(path, {"x"});
-    return path;
-  }
-  std::vector<std::string> Lines() {
-    return viewer::ReadTextLines(list_).value_or(std::vector<std::string>{});
-  }
-
-  fs::path dir_;
-  std::string list_;
-};
-
-TEST_F(RecentChartsTest, AnOpenedChartMovesToTheEndMatchingWholePaths) {
-  const std::string order = Chart("order.dv6");
-  const std::string orderOld = Chart("order.dv6.old");
-  const std::string plan = Chart("Plan~1.DV6");
-  viewer::AddRecentChart(list_, orderOld);
-  viewer::AddRecentChart(list_, order);
-  viewer::AddRecentChart(list_, plan);
-  viewer::AddRecentChart(list_, order);
-  // "order.dv6" is the start of "order.dv6.old", which stays; paths keep their case and "~".
-  EXPECT_EQ(Lines(), (std::vector<std::string>{orderOld, plan, order}));
-  EXPECT_EQ(viewer::NewestRecentCharts(list_), (std::vector<std::string>{order, plan, orderOld}));
-  viewer::AddRecentChart(list_, (dir_ / "gone.dv6").string());
-  EXPECT_EQ(Lines().size(), 3u);
-}
-
-TEST_F(RecentChartsTest, AFifteenthChartLeavesTheTenNewest) {
+TEST(NewestRecentChartsTest, TheLastTenNewestFirst) {
+  const fs::path dir = fs::temp_directory_path() / ("druvan_recent_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::string list = (dir / viewer::kRecentChartsFile).string();
+  EXPECT_TRUE(viewer::NewestRecentCharts(list).empty());
   std::vector<std::string> charts;
-  for (int i = 0; i < 15; ++i) charts.push_back(Chart("c" + std::to_string(i) + ".dv6"));
-  for (int i = 0; i < 14; ++i) viewer::AddRecentChart(list_, charts[i]);
-  EXPECT_EQ(Lines().size(), 14u);
-  viewer::AddRecentChart(list_, charts[14]);
-  EXPECT_EQ(Lines(), std::vector<std::string>(charts.begin() + 5, charts.end()));
-  const std::vector<std::string> newest = viewer::NewestRecentCharts(list_);
+  for (int i = 0; i < 12; ++i) {
+    charts.push_back((dir / ("c" + std::to_string(i) + ".dv6")).string());
+    ASSERT_TRUE(viewer_test::WriteLines(charts.back(), {"x"}));
+    model::RecordRecentChart(list, charts.back());
+  }
+  model::RecordRecentChart(list, charts[3]);
+  const std::vector<std::string> newest = viewer::NewestRecentCharts(list);
   ASSERT_EQ(newest.size(), 10u);
-  EXPECT_EQ(newest.front(), charts[14]);
-}
-
-TEST_F(RecentChartsTest, CleaningDropsChartsThatAreGone) {
-  const std::string kept = Chart("kept.dv6");
-  viewer::ReplaceTextFile(list_, {(dir_ / "gone.dv6").string(), "", kept});
-  viewer::CleanRecentCharts(list_);
-  EXPECT_EQ(Lines(), std::vector<std::string>{kept});
+  EXPECT_EQ(newest[0], charts[3]);
+  EXPECT_EQ(newest[1], charts[11]);
+  EXPECT_EQ(newest[9], charts[2]);  // c0 and c1 are the two oldest
+  fs::remove_all(dir);
 }
 
 TEST(RecentMenuTextTest, ShortensLongPathsAndShowsAmpersands) {

@@ -18,6 +18,7 @@
 #include "model/chart_saver.h"
 #include "model/symbol_tables.h"
 #include "model/text_placement.h"
+#include "model/text_files.h"
 #include "model/text_store.h"
 #include "support/chart_builder.h"
 #include "support/scripted_ui.h"
@@ -32,6 +33,13 @@ namespace fs = std::filesystem;
 inline std::vector<char> FileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Writes the lines, each ended by "\n", as the whole file.
+inline bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return model::ReplaceTextFile(path, text);
 }
 
 // Gives a symbol its text lines.

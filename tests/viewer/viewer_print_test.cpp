@@ -14,7 +14,6 @@
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/printing/print_dialog.h"
 #include "viewer/printing/print_texts.h"
-#include "viewer/text_lines.h"
 #include "viewer/viewer_commands.h"
 
 namespace {
@@ -185,7 +184,7 @@ TEST_F(ViewerPrintTest, TheDialogsFontAndLineWidthsHoldUntilTheNextChart) {
     EXPECT_EQ(d.colouredLinesField()->text(), "12");
   });
   window_->close();
-  const auto lines = viewer::ReadTextLines((workDir_ / "druvan.ini").string());
+  const auto lines = model::ReadTextLines((workDir_ / "druvan.ini").string());
   ASSERT_TRUE(lines);
   EXPECT_TRUE(std::find(lines->begin(), lines->end(), "HILBLACK=20") != lines->end());
 }

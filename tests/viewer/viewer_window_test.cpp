@@ -12,7 +12,6 @@
 #include "support/chart_file_writer.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/recent_charts.h"
-#include "viewer/text_lines.h"
 #include "viewer/viewer_commands.h"
 
 namespace {
@@ -93,7 +92,7 @@ TEST_F(ViewerWindowTest, WithoutSettingsTheChartBesideTheProgramOpensOrTheUserIs
 TEST_F(ViewerWindowTest, SettingsBringBackTheChartItsViewAndTheZoom) {
   FeedChart f;
   const std::string path = Save(f.b.chart(), "order.dv6");
-  ASSERT_TRUE(viewer::ReplaceTextFile((workDir_ / "druvan.ini").string(),
+  ASSERT_TRUE(viewer_test::WriteLines((workDir_ / "druvan.ini").string(),
                                       {"[Charts]", "File=" + path, "[Settings]", "GridX=7",
                                        "GridY=3", "ZoomLevel=112", "ZoomGrids=20", "PREFTXT=0",
                                        "LastLine=0", "HILCOL=99", "HILBLACK=0"}));
@@ -104,7 +103,7 @@ TEST_F(ViewerWindowTest, SettingsBringBackTheChartItsViewAndTheZoom) {
   EXPECT_EQ(state().highlightColourWidth, 40);
   EXPECT_EQ(state().highlightBlackHalf, 1);
   window_->close();
-  const auto lines = viewer::ReadTextLines((workDir_ / "druvan.ini").string());
+  const auto lines = model::ReadTextLines((workDir_ / "druvan.ini").string());
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string>{"[Charts]", "File=" + path, "[Settings]", "GridX=7",
                                               "GridY=3", "ZoomLevel=113", "ZoomGrids=30",
@@ -114,14 +113,14 @@ TEST_F(ViewerWindowTest, SettingsBringBackTheChartItsViewAndTheZoom) {
 
 TEST_F(ViewerWindowTest, ARememberedChartThatIsGoneLeavesTheViewerEmptyAndStaysRemembered) {
   const std::string gone = (root_ / "gone.dv6").string();
-  ASSERT_TRUE(viewer::ReplaceTextFile((workDir_ / "druvan.ini").string(),
+  ASSERT_TRUE(viewer_test::WriteLines((workDir_ / "druvan.ini").string(),
                                       {"[Charts]", "File=" + gone, "[Settings]"}));
   Start();
   EXPECT_TRUE(ui_.boxes.empty());
   EXPECT_TRUE(state().chartPath.empty());
   EXPECT_EQ(window_->windowTitle(), "Druvan Divuraz Chart View and Print");
   window_->close();
-  const auto lines = viewer::ReadTextLines((workDir_ / "druvan.ini").string());
+  const auto lines = model::ReadTextLines((workDir_ / "druvan.ini").string());
   ASSERT_TRUE(lines);
   EXPECT_EQ((*lines)[1], "File=" + gone);
 }
@@ -175,7 +174,7 @@ TEST_F(ViewerWindowTest, AChartThatDoesNotLoadLeavesThePreviousOneShown) {
   const std::string version3 = (root_ / "old.dv3").string();
   ASSERT_TRUE(testing_support::WriteChartFile(version3, old));
   const std::string notAChart = (root_ / "notes.txt").string();
-  viewer::ReplaceTextFile(notAChart, {"just text"});
+  viewer_test::WriteLines(notAChart, {"just text"});
 
   struct Case {
     std::string path;

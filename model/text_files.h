@@ -1,11 +1,11 @@
 #pragma once
-// The settings, palette and list files: read as whole lines, and replaced whole so that a
-// failed write leaves the old file as it was.
+// The programs' small text files (settings, palette, recent charts): read as whole lines, and
+// replaced whole so that a failed write leaves the old file as it was.
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace editor {
+namespace model {
 
 // The lines of the file without their line ends (a final line without one counts too);
 // nothing when the file cannot be opened.
@@ -15,4 +15,4 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 // the file as it was, when that fails.
 bool ReplaceTextFile(const std::string& path, const std::string& text);
 
-}  // namespace editor
+}  // namespace model

@@ -1,11 +1,11 @@
-#include "viewer/text_lines.h"
+#include "model/text_files.h"
 
 #include <fstream>
 #include <span>
 
 #include "model/file_commit.h"
 
-namespace viewer {
+namespace model {
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -18,14 +18,12 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
   return lines;
 }
 
-bool ReplaceTextFile(const std::string& path, const std::vector<std::string>& lines) {
-  std::string content;
-  for (const std::string& line : lines) content += line + '\n';
+bool ReplaceTextFile(const std::string& path, const std::string& text) {
   model::FileCommit commit;
   if (commit.Open(path) != 1) return false;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(content.data());
-  if (!commit.Write(std::span(bytes, content.size()))) return false;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  if (!commit.Write(std::span(bytes, text.size()))) return false;
   return commit.Commit() == 1;
 }
 
-}  // namespace viewer
+}  // namespace model
