@@ -37,7 +37,8 @@ void MouseEngine::ToolClick(const ToolPress& press, const ClickCell& pressed) {
   ClickCell click = pressed;
   click.betweenColumns = false;
   model::CellHit hit;
-  if (HitAt(shell_.chart(), click, click.column, click.row, shell_.state().currentTool, hit) != 0) {
+  if (SymbolHitAt(shell_.chart(), click, click.column, click.row, shell_.state().currentTool,
+                  hit) != 0) {
     press(hit, click);
   } else {
     press(std::nullopt, click);

@@ -115,7 +115,7 @@ PlaceResult PlaceAt(model::Chart& chart, EditorState& state, EditDisplay& displa
   }
 
   model::CellHit hit;
-  const bool found = run.Hit(c, r, k, hit) != 0;
+  const bool found = (IsIconKind(k) ? run.SymbolHit(c, r, k, hit) : run.Hit(c, r, k, hit)) != 0;
   // An Effect's second click may land on an icon.
   const bool effectEnd = found && model::KindTableMap(hit.kind) == 1 && k == model::kEffect &&
                          state.placement.step == 1;

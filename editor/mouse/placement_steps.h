@@ -37,6 +37,10 @@ class PlacementClick {
   int Hit(int c, int r, int toolKind, model::CellHit& hit) const {
     return HitAt(chart, click, c, r, toolKind, hit);
   }
+  // What an icon tool's click means at (c, r) (SymbolHitAt).
+  int SymbolHit(int c, int r, int toolKind, model::CellHit& hit) const {
+    return SymbolHitAt(chart, click, c, r, toolKind, hit);
+  }
   // Reports the changed cells.
   void Finish();
 

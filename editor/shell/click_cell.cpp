@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "model/kind_roles.h"
+
 namespace editor {
 
 std::optional<ClickCell> ClickAt(const render::ViewState& view, int x, int y) {
@@ -44,6 +46,17 @@ int HitAt(const model::Chart& chart, const ClickCell& click, int column, int row
           model::CellHit& hit) {
   return model::HitTestCell(chart, column, row, click.fx, click.fy, toolKind, hit,
                             click.betweenColumns);
+}
+
+int SymbolHitAt(const model::Chart& chart, const ClickCell& click, int column, int row,
+                int toolKind, model::CellHit& hit) {
+  const int found = HitAt(chart, click, column, row, toolKind, hit);
+  if (found == 0 || !model::IsHorizontalLine(hit.kind)) return found;
+  int slot = 0;
+  const int kind = model::FindType1At(chart, column, row, &slot);
+  if (slot == 0) return found;
+  hit = {kind, slot, 1};
+  return 1;
 }
 
 }  // namespace editor

@@ -50,4 +50,11 @@ platform::PointF CellCentre(const render::ViewState& view, int column, int row);
 int HitAt(const model::Chart& chart, const ClickCell& click, int column, int row, int toolKind,
           model::CellHit& hit);
 
+// HitAt for the presses that act on the symbol of a cell (an icon tool's click, the pointer):
+// in a cell that holds an icon the press means the icon, also off its centre, where HitAt
+// gives the horizontal line through the cell. So a cell never takes a second icon, and the
+// pointer opens the icon's text rather than the line's.
+int SymbolHitAt(const model::Chart& chart, const ClickCell& click, int column, int row,
+                int toolKind, model::CellHit& hit);
+
 }  // namespace editor

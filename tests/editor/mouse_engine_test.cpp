@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 #include "editor/mouse/edit_operation.h"
 #include "editor/mouse/text_moving.h"
@@ -318,6 +319,72 @@ TEST_F(MouseEngineTest, LiftedTextsGoToNoOtherSymbol) {
   Run({'L', 20, 2, 0, 0.2f});
   Run({'L', 20, 3, 0, 0.2f});
   EXPECT_EQ(chart().PendingMove.mode, 0);
+}
+
+// A cell that holds an icon takes no second one, however far from its centre the press: a
+// press off the centre lands where the line through the cell is found between columns. The
+// icon's own tool lifts it, another tool places nothing, and the pointer names the icon.
+TEST_F(MouseEngineTest, AnOffCentrePressInAnIconsCellMeansTheIcon) {
+  for (const auto& [tool, column] : {std::pair{model::kOriginate, 10},
+                                     std::pair{model::kTransport, 16},
+                                     std::pair{model::kHandle, 13}}) {
+    shell_.SelectTool(tool);
+    Run({'L', column, 8});
+  }
+  const auto placed = ChartContents(chart());
+  ASSERT_EQ(placed, Contents("S1 10,8; S4 16,8; S3 13,8; L12 10,8 13,8; L12 13,8 16,8"));
+  const int handle = SlotOfIcon(chart(), 13, 8);
+
+  for (const float fx : {-0.4f, 0.4f}) {
+    shell_.SelectTool(model::kDoOperation);
+    Run({'L', 13, 8, fx});
+    EXPECT_EQ(ChartContents(chart()), placed) << fx;
+  }
+
+  std::optional<model::CellHit> opened;
+  engine_.SetToolPress(editor::kToolPointer,
+                       [&](const std::optional<model::CellHit>& hit, const ClickCell&) {
+                         opened = hit;
+                       });
+  shell_.state().currentTool = editor::kToolPointer;
+  Run({'L', 13, 8, -0.4f});
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->kind, model::kHandle);
+  EXPECT_EQ(opened->slot, handle);
+
+  shell_.SelectTool(model::kHandle);
+  Run({'L', 13, 8, 0.4f});  // lifted
+  EXPECT_EQ(SlotOfIcon(chart(), 13, 8), 0);
+  Run({'L', 13, 8, 0.4f});  // and put back into the line
+  EXPECT_EQ(ChartContents(chart()), placed);
+}
+
+// Presses anywhere in their cells with icon and line tools, in a seeded random order, never
+// leave two icons in one cell.
+TEST_F(MouseEngineTest, RandomPressesNeverStackIcons) {
+  static constexpr int kTools[] = {model::kOriginate, model::kAddAlter,    model::kHandle,
+                                   model::kTransport, model::kDoOperation, model::kInspect,
+                                   model::kSolidLine, model::kDestroy,     model::kStoreDelay};
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    model::ResetChart(chart());
+    unsigned state = seed;
+    const auto next = [&state](unsigned n) {
+      state = state * 1103515245u + 12345u;
+      return (state >> 16) % n;
+    };
+    for (int press = 0; press < 300; ++press) {
+      shell_.SelectTool(kTools[next(std::size(kTools))]);
+      const float fx = (static_cast<float>(next(91)) - 45) / 100;
+      const float fy = (static_cast<float>(next(91)) - 45) / 100;
+      Run({'L', 8 + static_cast<int>(next(7)), 7 + static_cast<int>(next(3)), fx, fy});
+      std::set<std::pair<int, int>> cells;
+      for (const auto [slot, icon] : chart().Type1Table) {
+        ASSERT_TRUE(cells.insert({icon.column, icon.row}).second)
+            << "two icons at " << icon.column << "," << icon.row << " after press " << press;
+      }
+    }
+  }
 }
 
 TEST_F(MouseEngineTest, FullTableLeavesNoHalfPlacement) {

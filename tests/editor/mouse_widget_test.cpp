@@ -101,10 +101,13 @@ using namespace testing_support;
 
 class RunningEditorMouseTest : public ShellFixture {
  protected:
-  void ClickCell(editor::MainWindow& window, Qt::MouseButton button, int column, int row) {
+  // A click at `fx` cells right of a cell's centre.
+  void ClickCell(editor::MainWindow& window, Qt::MouseButton button, int column, int row,
+                 double fx = 0) {
     const platform::PointF c = editor::CellCentre(window.state().view, column, row);
+    const double x = c.x + fx * window.state().view.cellSize;
     QTest::mouseClick(window.chartWidget().viewport(), button, Qt::NoModifier,
-                      QPoint(static_cast<int>(c.x), static_cast<int>(c.y)));
+                      QPoint(static_cast<int>(x), static_cast<int>(c.y)));
   }
 };
 
@@ -145,6 +148,32 @@ TEST_F(RunningEditorMouseTest, RepaintsKeepThePendingStartMarkUntilItIsAbandoned
   window.RepaintChartArea();
   EXPECT_EQ(window.state().placement.step, 0);
   EXPECT_NE(window.chartWidget().image().pixelColor(dot), QColor(Qt::black));
+}
+
+// A cell that holds an icon takes no second one from a click off its centre, where the line
+// through the cell runs: another tool's click places nothing, the icon's own tool lifts it.
+TEST_F(RunningEditorMouseTest, AClickOffAnIconsCentreStacksNoSecondIcon) {
+  editor::MainWindow& window = Start();
+  ASSERT_GT(window.startUpStatus(), 0);
+  DismissSplash();
+  QWidget* view = window.chartWidget().viewport();
+  QTest::keyClick(view, Qt::Key_O);  // Originate
+  ClickCell(window, Qt::LeftButton, 10, 8);
+  QTest::keyClick(view, Qt::Key_T);  // Transport
+  ClickCell(window, Qt::LeftButton, 16, 8);
+  QTest::keyClick(view, Qt::Key_H);  // Handle
+  ClickCell(window, Qt::LeftButton, 13, 8);
+  const std::vector<std::string> placed =
+      Contents("S1 10,8; S4 16,8; S3 13,8; L12 10,8 13,8; L12 13,8 16,8");
+  ASSERT_EQ(ChartContents(window.chart()), placed);
+
+  QTest::keyClick(view, Qt::Key_D);  // Do Operation
+  ClickCell(window, Qt::LeftButton, 13, 8, -0.4);
+  EXPECT_EQ(ChartContents(window.chart()), placed);
+  QTest::keyClick(view, Qt::Key_H);
+  ClickCell(window, Qt::LeftButton, 13, 8, 0.4);
+  EXPECT_EQ(ChartContents(window.chart()),
+            Contents("S1 10,8; S4 16,8; L12 10,8 13,8; L12 13,8 16,8"));
 }
 
 }  // namespace
