@@ -249,11 +249,11 @@ bool LandsInsideGrid(const PasteBuffer& buffer, int column, int row) {
 
 int PasteBlock(Chart& chart, const PasteBuffer& buffer, int column, int row) {
   if (!HasRoom(chart, buffer)) {
-    chart.messages->ShowMessage(kMsgPasteTooLarge, 'E');
+    chart.messages->ShowMessage(kMsgPasteTooLarge, platform::Severity::Error);
     return 0;
   }
   if (!LandsInsideGrid(buffer, column, row)) {
-    chart.messages->ShowMessage(kMsgPasteOutsideGrid, 'W');
+    chart.messages->ShowMessage(kMsgPasteOutsideGrid, platform::Severity::Warning);
     return 0;
   }
   // What the chart was, to put back should an add fail after all: the journal may not be able
@@ -267,7 +267,7 @@ int PasteBlock(Chart& chart, const PasteBuffer& buffer, int column, int row) {
   ForEachRecord(buffer, [&](const auto& s) { added = added && paster.Add(s) > 0; });
   if (!added) {
     chart = before;
-    chart.messages->ShowMessage(kMsgPasteFailed, 'W');
+    chart.messages->ShowMessage(kMsgPasteFailed, platform::Severity::Warning);
     return 0;
   }
   JournalEdit(chart, "BP", 1, start);

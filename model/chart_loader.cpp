@@ -323,7 +323,7 @@ bool ReadSections(Chart& loaded, const ByteReader& in, const LoadRules& rules, i
   const std::array<Section, 5> sections = PlanSections(loaded);
   for (const Section& section : sections) {
     if (!SectionFits(in, section)) {
-      loaded.messages->ShowMessage(section.message, 'E');
+      loaded.messages->ShowMessage(section.message, platform::Severity::Error);
       return false;
     }
   }
@@ -413,7 +413,7 @@ int LoadChartFromBytes(Chart& chart, std::span<const std::uint8_t> file, const s
 
   const int version = ReadChartHeader(loaded, file, keepView);
   if (version < 0) {
-    chart.messages->ShowMessage(kNotAChartMessage, 'E');
+    chart.messages->ShowMessage(kNotAChartMessage, platform::Severity::Error);
     return 0;
   }
   if (version < rules.oldestVersion) return kVersionNotOpened;
@@ -426,8 +426,8 @@ int LoadChartFromBytes(Chart& chart, std::span<const std::uint8_t> file, const s
   chart = std::move(loaded);
   // The file still counts what was left out: the user learns once what the load repaired.
   if (dropped > 0)
-    chart.messages->ShowMessage(kRecordsDroppedMessage, 'W', platform::Buttons::Ok,
-                                std::to_string(dropped));
+    chart.messages->ShowMessage(kRecordsDroppedMessage, platform::Severity::Warning,
+                                platform::Buttons::Ok, std::to_string(dropped));
   return 1;
 }
 

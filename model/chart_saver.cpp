@@ -70,8 +70,8 @@ int SaveChart(Chart& chart, const std::string& path, const std::string& backupPa
   const int built = BuildChartImage(chart, image, &needed);
   if (built != 1) {
     chart.messages->ShowMessage(
-        built == kTooManyTextRecords ? kTooManyTextsMessage : kTooManyNotesMessage, 'E',
-        platform::Buttons::Ok, std::to_string(needed));
+        built == kTooManyTextRecords ? kTooManyTextsMessage : kTooManyNotesMessage,
+        platform::Severity::Error, platform::Buttons::Ok, std::to_string(needed));
     return kSaveTooManyRecords;
   }
 
@@ -94,7 +94,7 @@ int SaveChart(Chart& chart, const std::string& path, const std::string& backupPa
   for (const Part& part : parts) {
     if (file.Write(bytes.subspan(part.from, part.to - part.from))) continue;
     if (part.message == 0) return 0;
-    chart.messages->ShowMessage(part.message, 'E');
+    chart.messages->ShowMessage(part.message, platform::Severity::Error);
     return kSaveSectionFailed;
   }
   return file.Commit() == 1 ? 1 : 0;

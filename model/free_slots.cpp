@@ -17,7 +17,7 @@ bool HasRoomFor(Chart& chart, const SlotNeeds& needs) {
   const bool room = FreeSlotCount(chart, 1) >= needs.type1 &&
                     FreeSlotCount(chart, 2) >= needs.type2 &&
                     FreeSlotCount(chart, 3) >= needs.type3;
-  if (!room) chart.messages->ShowMessage(kTableFullMessage, 'W');
+  if (!room) chart.messages->ShowMessage(kTableFullMessage, platform::Severity::Warning);
   return room;
 }
 

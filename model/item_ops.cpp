@@ -218,7 +218,7 @@ int InsertItem(Chart& chart, int column, int row) {
             InsertColumns(chart, end.column, end.column + 1) == 1) {
           continue;
         }
-        chart.messages->ShowMessage(kMsgNoRoomForItem, 'W');
+        chart.messages->ShowMessage(kMsgNoRoomForItem, platform::Severity::Warning);
         return 0;
       }
     }
@@ -239,7 +239,8 @@ int InsertItem(Chart& chart, int column, int row) {
 int DeleteItem(Chart& chart, int column, int row) {
   const CellHit hit = WhatIsAt(chart, column, row);
   if (!IsEmptyOrLine(hit)) {
-    if (!chart.BulkEditOn) chart.messages->ShowMessage(kMsgItemDeleteOnSymbol, 'E');
+    if (!chart.BulkEditOn)
+      chart.messages->ShowMessage(kMsgItemDeleteOnSymbol, platform::Severity::Error);
     return 0;
   }
   BulkEditScope bulk(chart);

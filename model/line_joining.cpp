@@ -183,7 +183,7 @@ JoinPlan PlanJoin(const Chart& chart, int k, int column, int row) {
 
 JoinPlan JoinLeft(Chart& chart, int k, int column, int row) {
   const JoinPlan plan = PlanJoin(chart, k, column, row);
-  if (plan.nearDestroy) chart.messages->ShowMessage(kJoinWarning, 'W');
+  if (plan.nearDestroy) chart.messages->ShowMessage(kJoinWarning, platform::Severity::Warning);
   if (plan.found && plan.branchStub) {
     AddType2Symbol(chart, kAlternative, kUnmarked, plan.startColumn - 1, row, plan.startColumn, row,
                    -1, -1);

@@ -54,7 +54,7 @@ int WriteNoteString(Chart& chart, int table, int slot, std::string_view note) {
   const SymbolRefs refs = SymbolRefsAt(chart, table, slot);
   if (!refs) return 0;
   if (note.size() > static_cast<std::size_t>(kMaxNoteLength)) {
-    chart.messages->ShowMessage(kNoteTooLongMessage, 'W');
+    chart.messages->ShowMessage(kNoteTooLongMessage, platform::Severity::Warning);
     return -12;
   }
   TextStore& store = chart.text;
@@ -66,7 +66,7 @@ int WriteNoteString(Chart& chart, int table, int slot, std::string_view note) {
   const int first = std::max<int>(store.NoteStoreNext, static_cast<int>(store.notes.size()));
   const int appended = std::max<int>(0, chunks - static_cast<int>(chain.size()));
   if (first + appended > kMaxStoreRecords) {
-    chart.messages->ShowMessage(kStoreFullMessage, 'E');
+    chart.messages->ShowMessage(kStoreFullMessage, platform::Severity::Error);
     return -12;
   }
   std::vector<int> records(chain.begin(), chain.begin() + std::min<int>(chunks, chain.size()));

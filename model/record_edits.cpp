@@ -77,7 +77,7 @@ bool EditsStayOnGrid(Chart& chart, const RecordEdits& edits) {
       AllStay(chart.Type3Table, edits.type3)) {
     return true;
   }
-  chart.messages->ShowMessage(kMsgPastGridEdge, 'W');
+  chart.messages->ShowMessage(kMsgPastGridEdge, platform::Severity::Warning);
   return false;
 }
 

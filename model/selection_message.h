@@ -1,20 +1,28 @@
 #pragma once
-#include <string>
-
 // What a path selection has to tell the user after a click or a start: a message of the
 // catalogue, its severity, and whether it asks (OK or Cancel) before the click goes on.
+#include <string>
+
+#include "platform/messages.h"
+
 namespace model {
 
 struct SelectionMessage {
   int number = 0;  // 0: nothing to tell
-  char severity = 0;  // 'E' error, 'W' warning
+  platform::Severity severity = platform::Severity::Information;
   bool asks = false;
   std::string insert;  // for the text's "%s"
 
   explicit operator bool() const { return number != 0; }
-  static SelectionMessage Error(int number) { return {number, 'E', false, {}}; }
-  static SelectionMessage Warning(int number) { return {number, 'W', false, {}}; }
-  static SelectionMessage Question(int number) { return {number, 'W', true, {}}; }
+  static SelectionMessage Error(int number) {
+    return {number, platform::Severity::Error, false, {}};
+  }
+  static SelectionMessage Warning(int number) {
+    return {number, platform::Severity::Warning, false, {}};
+  }
+  static SelectionMessage Question(int number) {
+    return {number, platform::Severity::Warning, true, {}};
+  }
   friend bool operator==(const SelectionMessage&, const SelectionMessage&) = default;
 };
 

@@ -14,7 +14,7 @@ constexpr int kMessageOutOfRange = 80;
 constexpr int kMessageTableFull = 63;
 
 void Warn(Chart& chart, int message) {
-  chart.messages->ShowMessage(message, 'W');
+  chart.messages->ShowMessage(message, platform::Severity::Warning);
 }
 
 bool InAddRange(int column, int row) {

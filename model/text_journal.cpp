@@ -64,7 +64,7 @@ int RestoreJournalText(Chart& chart, const JournalEntry& entry, bool newLines) {
   const int appended = std::max(0, count - chained);
   const int appendAt = std::max<int>(store.TextStoreNext, static_cast<int>(store.texts.size()));
   if (appendAt + appended > kMaxStoreRecords) {
-    chart.messages->ShowMessage(kStoreFullMessage, 'E');
+    chart.messages->ShowMessage(kStoreFullMessage, platform::Severity::Error);
     return 0;
   }
 

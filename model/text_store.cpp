@@ -140,7 +140,7 @@ int StoreSymbolText(Chart& chart, int kind, int slot, int mode) {
   }
   const RecordPlan plan = PlanTextRecords(store, *refs.textRef, n);
   if (plan.first + plan.appended > kMaxStoreRecords) {
-    chart.messages->ShowMessage(kStoreFullMessage, 'E');
+    chart.messages->ShowMessage(kStoreFullMessage, platform::Severity::Error);
     return -12;
   }
   const std::vector<int>& records = plan.records;

@@ -194,7 +194,7 @@ int UndoOnce(Chart& chart) {
   UndoJournal& journal = chart.journal;
   if (journal.RedoMark == 0) journal.RedoMark = journal.JournalCount;
   if (journal.JournalCount <= 0) {
-    chart.messages->ShowMessage(kMsgNothingToUndo, 'E');
+    chart.messages->ShowMessage(kMsgNothingToUndo, platform::Severity::Error);
     return 0;
   }
   const ReplayScope scope(chart);

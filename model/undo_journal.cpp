@@ -99,7 +99,7 @@ void StopJournal(Chart& chart) {
   if (journal.full) return;
   journal.Clear();
   journal.full = true;
-  chart.messages->ShowMessage(kMsgJournalFull, 'W');
+  chart.messages->ShowMessage(kMsgJournalFull, platform::Severity::Warning);
 }
 
 void WriteBulkJournal(Chart& chart, std::string_view code, int a, int b, int c, int d) {

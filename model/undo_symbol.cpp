@@ -115,7 +115,8 @@ int AddType1Image(Chart& chart, const JournalEntry& entry) {
   int occupant = 0;
   FindType1At(chart, image.column, image.row, &occupant);
   if (occupant != 0) {
-    chart.messages->ShowMessage(kMsgCellOccupied, 'W', platform::Buttons::Ok,
+    chart.messages->ShowMessage(kMsgCellOccupied, platform::Severity::Warning,
+                                platform::Buttons::Ok,
                                 OccupiedCellText(chart, image.kind, image.column, image.row));
     return 0;
   }

@@ -12,14 +12,14 @@ constexpr int kLangInformationCaption = 197;
 CatalogMessages::CatalogMessages(const MessageCatalog& catalog, const LangTable& lang, Ui& ui)
     : catalog_(catalog), lang_(lang), ui_(ui) {}
 
-Answer CatalogMessages::ShowMessage(int number, char severity, Buttons buttons,
+Answer CatalogMessages::ShowMessage(int number, Severity severity, Buttons buttons,
                                     std::string_view insert) {
   int caption = kLangInformationCaption;
   Icon icon = Icon::Information;
-  if (severity == 'E') {
+  if (severity == Severity::Error) {
     caption = kLangErrorCaption;
     icon = Icon::Error;
-  } else if (severity == 'W') {
+  } else if (severity == Severity::Warning) {
     caption = kLangWarningCaption;
     icon = Icon::Warning;
   }

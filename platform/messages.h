@@ -7,12 +7,14 @@
 
 namespace platform {
 
+// How grave a message is; the box shows it in its caption and icon.
+enum class Severity { Error, Warning, Information };
+
 class Messages {
  public:
   virtual ~Messages() = default;
-  // Shows message `number` with severity 'E' (error), 'W' (warning) or another letter
-  // (information); `insert` replaces "%s" in the text. Returns the button pressed.
-  virtual Answer ShowMessage(int number, char severity, Buttons buttons = Buttons::Ok,
+  // Shows message `number`; `insert` replaces "%s" in the text. Returns the button pressed.
+  virtual Answer ShowMessage(int number, Severity severity, Buttons buttons = Buttons::Ok,
                              std::string_view insert = {}) = 0;
 };
 
@@ -32,7 +34,7 @@ class MessagesRef {
 // that run without a window.
 class SilentMessages final : public Messages {
  public:
-  Answer ShowMessage(int, char, Buttons buttons, std::string_view) override {
+  Answer ShowMessage(int, Severity, Buttons buttons, std::string_view) override {
     return buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
   }
 };

@@ -67,7 +67,7 @@ int LoadVectorFont(VectorFont& font, const std::string& directory, platform::Mes
   if (font.loaded) return 0;
   std::ifstream in(std::filesystem::path(directory) / kVectorFontFileName, std::ios::binary);
   if (!in) {
-    messages.ShowMessage(kMessageFontUnusable, 'E');
+    messages.ShowMessage(kMessageFontUnusable, platform::Severity::Error);
     return -1;
   }
   // Bytes after the layout are ignored.
@@ -75,7 +75,7 @@ int LoadVectorFont(VectorFont& font, const std::string& directory, platform::Mes
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   if (!DecodeVectorFont(bytes, font)) {
-    messages.ShowMessage(kMessageFontUnusable, 'E');
+    messages.ShowMessage(kMessageFontUnusable, platform::Severity::Error);
     return -2;
   }
   font.loaded = true;

@@ -46,7 +46,7 @@ bool Take(model::PathSelection& selection, const OptionCell& cell, platform::Mes
         messages.ShowMessage(message.number, message.severity,
                              message.asks ? platform::Buttons::OkCancel : platform::Buttons::Ok,
                              message.insert);
-    if (!message.asks) return message.severity != 'E';
+    if (!message.asks) return message.severity != platform::Severity::Error;
     if (answer != platform::Answer::Ok) {
       selection.Answer(false);
       return false;

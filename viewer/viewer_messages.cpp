@@ -24,13 +24,13 @@ std::string TextOf(int number) {
 
 }  // namespace
 
-platform::Answer ViewerMessages::ShowMessage(int number, char severity,
+platform::Answer ViewerMessages::ShowMessage(int number, platform::Severity severity,
                                              platform::Buttons buttons, std::string_view insert) {
   std::string text = TextOf(number);
   if (const std::size_t at = text.find("%s"); at != std::string::npos) {
     text.replace(at, 2, insert);
   }
-  const bool warning = severity == 'W';
+  const bool warning = severity == platform::Severity::Warning;
   return ui_.MessageBox(warning ? "Warning" : "Error", text, buttons,
                         warning ? platform::Icon::Warning : platform::Icon::Error);
 }

@@ -11,7 +11,7 @@ class ViewerMessages final : public platform::Messages {
  public:
   explicit ViewerMessages(platform::Ui& ui) : ui_(ui) {}
 
-  platform::Answer ShowMessage(int number, char severity, platform::Buttons buttons,
+  platform::Answer ShowMessage(int number, platform::Severity severity, platform::Buttons buttons,
                                std::string_view insert) override;
 
  private:

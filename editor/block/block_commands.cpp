@@ -31,7 +31,7 @@ int SelectBlock(Shell& shell, int, int) {
 int CopyOrCut(Shell& shell, bool cut) {
   const auto* selection = shell.state().mode.As<BlockSelectMode>();
   if (selection == nullptr || !selection->selected()) {
-    shell.messages().ShowMessage(kMsgNoBlockSelected, 'E');
+    shell.messages().ShowMessage(kMsgNoBlockSelected, platform::Severity::Error);
     if (!cut) CancelModes(shell);
     return 0;
   }
@@ -39,7 +39,8 @@ int CopyOrCut(Shell& shell, bool cut) {
   const std::string& folder = shell.state().WorkDir;
   const render::GridCell origin = selection->origin();
   if (model::WritePasteBuffer(folder, model::CopyBlock(chart, origin.column, origin.row)) != 1) {
-    shell.messages().ShowMessage(kMsgPasteNotWritten, 'E', platform::Buttons::Ok, folder);
+    shell.messages().ShowMessage(kMsgPasteNotWritten, platform::Severity::Error,
+                                 platform::Buttons::Ok, folder);
     CancelModes(shell);
     return 0;
   }
@@ -62,11 +63,11 @@ int PasteBlock(Shell& shell, int, int) {
   const model::PasteRead read = model::ReadPasteBuffer(shell.state().WorkDir, buffer);
   CancelModes(shell);
   if (!read.symbolsRead) {
-    shell.messages().ShowMessage(kMsgNoPasteBlock, 'E');
+    shell.messages().ShowMessage(kMsgNoPasteBlock, platform::Severity::Error);
     return 0;
   }
-  if (read.textsLost) shell.messages().ShowMessage(kMsgPasteTextsLost, 'E');
-  if (read.notesLost) shell.messages().ShowMessage(kMsgPasteNotesLost, 'E');
+  if (read.textsLost) shell.messages().ShowMessage(kMsgPasteTextsLost, platform::Severity::Error);
+  if (read.notesLost) shell.messages().ShowMessage(kMsgPasteNotesLost, platform::Severity::Error);
   StartMode(shell, std::make_shared<PasteMode>(shell, std::move(buffer)));
   return 1;
 }

@@ -87,7 +87,8 @@ QHBoxLayout* DialogButtons(QDialog* dialog, Shell& shell, int helpContext,
 
 // Says that a name is too long to be kept and gives the field the focus back.
 void RefuseLong(Shell& shell, QLineEdit* field, const std::string& name) {
-  shell.messages().ShowMessage(kMsgNameTooLong, 'E', platform::Buttons::Ok, name);
+  shell.messages().ShowMessage(kMsgNameTooLong, platform::Severity::Error, platform::Buttons::Ok,
+                               name);
   field->setFocus();
 }
 
@@ -191,7 +192,7 @@ void GoToConnectorDialog::Confirm() {
   setup.file = FieldText(file_->text());
   setup.hidden = hide_->isChecked();
   if (setup.targetName.empty()) {
-    shell.messages().ShowMessage(kMsgNoTargetName, 'W');
+    shell.messages().ShowMessage(kMsgNoTargetName, platform::Severity::Warning);
     targetName_->setFocus();
     return;
   }
@@ -236,7 +237,7 @@ void TargetConnectorDialog::Confirm() {
   Shell& shell = context_.shell;
   const std::string name = FieldText(targetName_->text());
   if (name.empty()) {
-    shell.messages().ShowMessage(kMsgNoTargetName, 'W');
+    shell.messages().ShowMessage(kMsgNoTargetName, platform::Severity::Warning);
     targetName_->setFocus();
     return;
   }

@@ -34,11 +34,11 @@ int JumpFromConnector(ConnectorContext& context, int slot) {
   Shell& shell = context.shell;
   const model::ConnectorData data = model::ReadConnectorData(shell.chart(), slot);
   if (data.kind == model::ConnectorData::Kind::kTarget) {
-    shell.messages().ShowMessage(kMsgTargetConnector, 'E');
+    shell.messages().ShowMessage(kMsgTargetConnector, platform::Severity::Error);
     return 0;
   }
   if (data.kind != model::ConnectorData::Kind::kGoTo) {
-    shell.messages().ShowMessage(kMsgNotSetUp, 'E');
+    shell.messages().ShowMessage(kMsgNotSetUp, platform::Severity::Error);
     return 0;
   }
   if (!ResolveUnsavedChanges(shell, kMsgSaveBeforeReplacing, SaveQuestionUse::Replacing)) {

@@ -39,18 +39,18 @@ int ReadTargetsOfFile(ConnectorContext& context, const std::string& full,
   std::vector<std::uint8_t> bytes;
   if (path.empty() || !ReadChartBytes(path, bytes)) {
     if (full.size() < kShortestChartName) {
-      messages.ShowMessage(kMsgNoTargetChart, 'E');
+      messages.ShowMessage(kMsgNoTargetChart, platform::Severity::Error);
     } else {
-      messages.ShowMessage(kMsgTargetChartNotOpened, 'E', platform::Buttons::Ok,
-                           path.empty() ? full : path);
+      messages.ShowMessage(kMsgTargetChartNotOpened, platform::Severity::Error,
+                           platform::Buttons::Ok, path.empty() ? full : path);
     }
     return kTargetsNotOpened;
   }
   const int result = model::ReadFileTargets(bytes, targets);
   if (result == model::kTargetFileTooShort || result == model::kTargetFileNotAChart) {
-    messages.ShowMessage(kMsgNotAChart, 'E');
+    messages.ShowMessage(kMsgNotAChart, platform::Severity::Error);
   } else if (result == model::kTargetFileOldVersion) {
-    messages.ShowMessage(kMsgOldTargetChart, 'E');
+    messages.ShowMessage(kMsgOldTargetChart, platform::Severity::Error);
   }
   return result;
 }
@@ -80,7 +80,7 @@ TargetList ListTargets(ConnectorContext& context, const std::string& directory,
     return list;
   }
   const platform::Answer answer = context.shell.messages().ShowMessage(
-      kMsgTargetMissing, 'W', platform::Buttons::OkCancel);
+      kMsgTargetMissing, platform::Severity::Warning, platform::Buttons::OkCancel);
   if (answer != platform::Answer::Ok) {
     list.result = kTargetMissingDeclined;
     return list;

@@ -58,9 +58,10 @@ void FollowHelpLink(Shell& shell, const std::string& body) {
   if (!IsOwnHelpFile(link.file)) {
     const std::string path = LinkedFile(shell.document().path(), link.file);
     if (!Exists(path)) {
-      messages.ShowMessage(kMsgLinkedFileMissing, 'E', platform::Buttons::Ok, link.file);
+      messages.ShowMessage(kMsgLinkedFileMissing, platform::Severity::Error, platform::Buttons::Ok,
+                           link.file);
     } else if (!ui.OpenDocument(path)) {
-      messages.ShowMessage(kMsgHelpNotShown, 'E');
+      messages.ShowMessage(kMsgHelpNotShown, platform::Severity::Error);
     }
     return;
   }
@@ -70,7 +71,8 @@ void FollowHelpLink(Shell& shell, const std::string& body) {
     case 'P': {
       int context = 0;
       if (!model::ParseHelpContext(link.argument, context)) {
-        messages.ShowMessage(kMsgBadContext, 'E', platform::Buttons::Ok, link.argument);
+        messages.ShowMessage(kMsgBadContext, platform::Severity::Error, platform::Buttons::Ok,
+                             link.argument);
         return;
       }
       shown = ui.ShowHelp(context);
@@ -87,7 +89,7 @@ void FollowHelpLink(Shell& shell, const std::string& body) {
     }
     default: return;  // a command this help has not
   }
-  if (!shown) messages.ShowMessage(kMsgHelpNotShown, 'E');
+  if (!shown) messages.ShowMessage(kMsgHelpNotShown, platform::Severity::Error);
 }
 
 // C: the open family's link command opens the chart at the place the link names.
@@ -111,7 +113,8 @@ void OpenDocumentLink(Shell& shell, const std::string& body) {
   const std::string written = model::DocumentLinkPath(body);
   const std::string path = LinkedFile(shell.document().path(), written);
   if (!Exists(path)) {
-    shell.messages().ShowMessage(kMsgLinkedFileMissing, 'E', platform::Buttons::Ok, written);
+    shell.messages().ShowMessage(kMsgLinkedFileMissing, platform::Severity::Error,
+                                 platform::Buttons::Ok, written);
     return;
   }
   if (shell.ui().OpenDocument(path)) return;
@@ -137,18 +140,21 @@ void StartProgramLink(Shell& shell, const std::string& body) {
   const std::string program = named ? platform::Cp1252ToUtf8(link.program)
                                     : LinkedFile(shell.document().path(), link.program);
   if (program.empty()) {
-    messages.ShowMessage(ProgramStartMessage(ENOENT), 'E', platform::Buttons::Ok, link.program);
+    messages.ShowMessage(ProgramStartMessage(ENOENT), platform::Severity::Error,
+                         platform::Buttons::Ok, link.program);
     return;
   }
   std::vector<std::string> arguments;
   for (const std::string& a : link.arguments) arguments.push_back(platform::Cp1252ToUtf8(a));
-  if (messages.ShowMessage(kMsgStartLinkedProgram, 'W', platform::Buttons::OkCancel,
+  if (messages.ShowMessage(kMsgStartLinkedProgram, platform::Severity::Warning,
+                           platform::Buttons::OkCancel,
                            CommandDescription(program, arguments)) != platform::Answer::Ok) {
     return;
   }
   const platform::ProgramStart start = shell.ui().StartProgram(program, arguments);
   if (!start) {
-    messages.ShowMessage(ProgramStartMessage(start.error), 'E', platform::Buttons::Ok, program);
+    messages.ShowMessage(ProgramStartMessage(start.error), platform::Severity::Error,
+                         platform::Buttons::Ok, program);
   }
 }
 
@@ -177,7 +183,7 @@ bool LinkAtPoint(Shell& shell, int x, int y) {
 void FollowLink(Shell& shell, const std::string& text) {
   model::TextLink link;
   if (!model::ParseTextLink(text, link)) {
-    shell.messages().ShowMessage(kMsgNotALink, 'E');
+    shell.messages().ShowMessage(kMsgNotALink, platform::Severity::Error);
     return;
   }
   switch (link.type) {

@@ -87,7 +87,8 @@ bool BeginOpen(Shell& shell, bool connectorJump, LeftPlace& left) {
 // Loads the chart; says so when it does not load. With keepView the zoom stays.
 bool Load(Shell& shell, const std::string& path, bool keepView = false) {
   if (shell.document().Open(path, keepView) == 1) return true;
-  shell.messages().ShowMessage(kMsgChartNotOpened, 'E', platform::Buttons::Ok, path);
+  shell.messages().ShowMessage(kMsgChartNotOpened, platform::Severity::Error, platform::Buttons::Ok,
+                               path);
   return false;
 }
 
@@ -138,7 +139,7 @@ int FinishFreshOpen(Shell& shell, const LeftPlace& left) {
 int LeaveSummaryChart(Shell& shell, int, int) {
   const EditorState& s = shell.state();
   if (!s.summaryShown) {
-    shell.messages().ShowMessage(kMsgNoSummaryChart, 'W');
+    shell.messages().ShowMessage(kMsgNoSummaryChart, platform::Severity::Warning);
     return 0;
   }
   return ReloadChart(shell, s.summarySourcePath);
@@ -169,7 +170,7 @@ int OpenChartFromDialog(Shell& shell) {
   if (!BeginOpen(shell, false, left)) return 0;
   const ChosenFile chosen = ChooseFile(shell, kFileChartOpen, FileDialogMode::Open);
   if (!chosen.confirmed) {
-    shell.messages().ShowMessage(kMsgOpenCancelled, 'W');
+    shell.messages().ShowMessage(kMsgOpenCancelled, platform::Severity::Warning);
     if (shell.state().summaryShown) {
       shell.ShowStatus(shell.lang().LangText(kSummaryStatusRecord));
     }
@@ -219,7 +220,7 @@ int StepBack(Shell& shell, int parameter) {
   EditorState& s = shell.state();
   NavHistory& history = s.history;
   if (!history.CanGoBack()) {
-    shell.messages().ShowMessage(kMsgFirstInHistory, 'E');
+    shell.messages().ShowMessage(kMsgFirstInHistory, platform::Severity::Error);
     return 0;
   }
   const int from = history.position();
@@ -243,7 +244,7 @@ int StepForward(Shell& shell, int parameter) {
   EditorState& s = shell.state();
   NavHistory& history = s.history;
   if (!history.CanGoForward()) {
-    shell.messages().ShowMessage(kMsgLastInHistory, 'E');
+    shell.messages().ShowMessage(kMsgLastInHistory, platform::Severity::Error);
     return 0;
   }
   const int from = history.position();

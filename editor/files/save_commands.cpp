@@ -57,7 +57,7 @@ bool WriteChart(Shell& shell, const std::string& path, const std::string& backup
   model::Chart& chart = shell.chart();
   const int result = model::SaveChart(chart, path, backup);
   if (result == 1) return true;
-  if (result == 0) shell.messages().ShowMessage(kMsgChartNotSaved, 'W');
+  if (result == 0) shell.messages().ShowMessage(kMsgChartNotSaved, platform::Severity::Warning);
   chart.header = before;
   RestoreStatus(shell);
   return false;
@@ -74,26 +74,29 @@ std::string ChooseSavePath(Shell& shell, bool& renamed) {
     const std::string path = SummaryChartPath(s.summarySourcePath);
     std::error_code error;
     if (fs::exists(model::ChartSavePath(path), error) &&
-        !Confirmed(m.ShowMessage(kMsgReplaceSummaryFile, 'E', platform::Buttons::OkCancel, path))) {
+        !Confirmed(m.ShowMessage(kMsgReplaceSummaryFile, platform::Severity::Error,
+                                 platform::Buttons::OkCancel, path))) {
       return {};
     }
     renamed = true;
     return path;
   }
   if (document.approved()) {
-    if (!Confirmed(m.ShowMessage(kMsgSavingApprovedChart, 'E', platform::Buttons::OkCancel)))
+    if (!Confirmed(m.ShowMessage(kMsgSavingApprovedChart, platform::Severity::Error,
+                                 platform::Buttons::OkCancel)))
       return {};
     const SaveDialogResult chosen = RunSaveDialog(shell);
     if (!chosen.confirmed) return {};
     if (SameFile(chosen.path, document.path())) {
-      m.ShowMessage(kMsgApprovedNeedsNewName, 'E');
+      m.ShowMessage(kMsgApprovedNeedsNewName, platform::Severity::Error);
       return {};
     }
     renamed = true;
     return chosen.path;
   }
   if (model::HasExtension(document.path(), "bak")) {
-    if (!Confirmed(m.ShowMessage(kMsgSavingBackupFile, 'E', platform::Buttons::OkCancel)))
+    if (!Confirmed(m.ShowMessage(kMsgSavingBackupFile, platform::Severity::Error,
+                                 platform::Buttons::OkCancel)))
       return {};
     const SaveDialogResult chosen = RunSaveDialog(shell);
     renamed = chosen.confirmed;
@@ -131,8 +134,8 @@ SaveDialogResult RunSaveDialog(Shell& shell) {
   // A read-only file is not asked about: the save refuses it.
   std::error_code error;
   if (fs::exists(path, error) && !model::IsReadOnlyFile(path) &&
-      !Confirmed(shell.messages().ShowMessage(kMsgReplaceFile, 'W', platform::Buttons::OkCancel,
-                                              path))) {
+      !Confirmed(shell.messages().ShowMessage(kMsgReplaceFile, platform::Severity::Warning,
+                                              platform::Buttons::OkCancel, path))) {
     return {};
   }
   return {true, path};
@@ -182,16 +185,17 @@ int SaveAsCommand(Shell& shell) {
 
   const SaveDialogResult chosen = RunSaveDialog(shell);
   if (!chosen.confirmed) {
-    m.ShowMessage(kMsgSaveAsCancelled, 'W');
+    m.ShowMessage(kMsgSaveAsCancelled, platform::Severity::Warning);
     RestoreStatus(shell);
     return 0;
   }
   if (document.approved() && SameFile(chosen.path, document.path())) {
-    m.ShowMessage(kMsgApprovedSameName, 'E');
+    m.ShowMessage(kMsgApprovedSameName, platform::Severity::Error);
     return 0;
   }
   if (model::IsReadOnlyFile(chosen.path)) {
-    m.ShowMessage(kMsgReadOnlyTarget, 'E', platform::Buttons::Ok, chosen.path);
+    m.ShowMessage(kMsgReadOnlyTarget, platform::Severity::Error, platform::Buttons::Ok,
+                  chosen.path);
     return 0;
   }
 

@@ -77,7 +77,7 @@ void PlacementClick::ChangedElement(const model::Type3Symbol& element) {
 }
 
 void PlacementClick::Message(int number, std::string_view insert) {
-  chart.messages->ShowMessage(number, 'E', platform::Buttons::Ok, insert);
+  chart.messages->ShowMessage(number, platform::Severity::Error, platform::Buttons::Ok, insert);
 }
 
 void PlacementClick::Finish() {
@@ -139,7 +139,8 @@ bool IsColumnRunBlocked(model::Chart& chart, const ClickCell& click, int column,
   for (int r = r1 + step; r1 != r2 && r != r2 + step; r += step) {
     model::CellHit hit;
     if (HitAt(chart, click, column, r, model::kOpeningBracket, hit) == 0) continue;
-    if (model::IsHorizontalLine(hit.kind)) chart.messages->ShowMessage(kRunMeetsLine, 'E');
+    if (model::IsHorizontalLine(hit.kind))
+      chart.messages->ShowMessage(kRunMeetsLine, platform::Severity::Error);
     return true;
   }
   return false;

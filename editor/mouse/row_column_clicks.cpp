@@ -40,7 +40,7 @@ bool ConfirmRowDeletion(Shell& shell, int count) {
 void DeleteRowsAsked(Shell& shell, int first, int second) {
   model::Chart& chart = shell.chart();
   if (RowDeletionReachesTitleBlock(chart, first, second)) {
-    shell.messages().ShowMessage(kTitleBlockMessage, 'E');
+    shell.messages().ShowMessage(kTitleBlockMessage, platform::Severity::Error);
     return;
   }
   const int count = CountSymbolsOnRows(chart, first, second);
@@ -51,7 +51,7 @@ void DeleteRowsAsked(Shell& shell, int first, int second) {
 void DeleteColumnsAsked(Shell& shell, int first, int second) {
   model::Chart& chart = shell.chart();
   if (ColumnDeletionReachesTitleBlock(chart, first, second)) {
-    shell.messages().ShowMessage(kTitleBlockMessage, 'E');
+    shell.messages().ShowMessage(kTitleBlockMessage, platform::Severity::Error);
     return;
   }
   model::DeleteColumns(chart, first, second);

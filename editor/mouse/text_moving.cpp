@@ -19,7 +19,8 @@ void TextMovingMode::Press(const PointerPress& press) {
   if (!click) return;
   model::CellHit hit;
   if (HitAt(shell_.chart(), *click, click->column, click->row, tool(), hit) == 0) return;
-  if (hit.kind == model::kConnector) shell_.messages().ShowMessage(kMsgConnectorTextStays, 'E');
+  if (hit.kind == model::kConnector)
+    shell_.messages().ShowMessage(kMsgConnectorTextStays, platform::Severity::Error);
 }
 
 bool TextMovingMode::RightPress(const std::optional<ClickCell>& click) {

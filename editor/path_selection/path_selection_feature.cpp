@@ -125,7 +125,7 @@ void PathSelectionFeature::CloseWindow(SelectionWindow* window) {
 bool PathSelectionFeature::PlayscriptProgramThere() {
   if (shell_.state().playscriptProgramPresent) return true;
   const platform::Answer answer = shell_.messages().ShowMessage(
-      kMsgNoPlayscriptProgram, 'W', platform::Buttons::OkCancel);
+      kMsgNoPlayscriptProgram, platform::Severity::Warning, platform::Buttons::OkCancel);
   if (answer == platform::Answer::Ok) ShowHelp(shell_, kHelpPlayscript);
   return false;
 }

@@ -65,7 +65,8 @@ class CommandLineChart {
 
   // Tells that `path` could not be written; the exit code 1.
   int WriteFailed(const std::string& path) {
-    messages_.ShowMessage(kMsgPrintNotWritten, 'E', platform::Buttons::Ok, path);
+    messages_.ShowMessage(kMsgPrintNotWritten, platform::Severity::Error, platform::Buttons::Ok,
+                          path);
     return 1;
   }
 

@@ -302,12 +302,12 @@ void PrintDialog::ChooseWholeChart() {
 
 void PrintDialog::ChooseBlock() {
   if (BlockSelectionOn(shell_.state())) {
-    shell_.messages().ShowMessage(kMsgBlockSelectionPending, 'W');
+    shell_.messages().ShowMessage(kMsgBlockSelectionPending, platform::Severity::Warning);
   } else if (model::PasteBufferExists(shell_.state().WorkDir)) {
     session_.wholeChart = false;
     ComputeFromGrid();
   } else {
-    shell_.messages().ShowMessage(kMsgNoPasteBlock, 'W');
+    shell_.messages().ShowMessage(kMsgNoPasteBlock, platform::Severity::Warning);
   }
   content_->button(session_.wholeChart ? 1 : 0)->setChecked(true);
 }
@@ -315,7 +315,7 @@ void PrintDialog::ChooseBlock() {
 void PrintDialog::ChangePrinter() {
   std::unique_ptr<platform::PrintJob> chosen = shell_.ui().PrintDialog(session_.printerSettings);
   if (!chosen) {
-    shell_.messages().ShowMessage(kMsgPrinterSetupCancelled, 'W');
+    shell_.messages().ShowMessage(kMsgPrinterSetupCancelled, platform::Severity::Warning);
     session_.printer.reset();
     QDialog::reject();
     return;
@@ -329,10 +329,11 @@ std::optional<model::Chart> PrintDialog::ReadBlock(render::PrintExtent& extent) 
   model::PasteBuffer buffer;
   const model::PasteRead read = model::ReadPasteBuffer(shell_.state().WorkDir, buffer);
   if (!read.symbolsRead) {
-    shell_.messages().ShowMessage(kMsgNoPasteBlock, 'W');
+    shell_.messages().ShowMessage(kMsgNoPasteBlock, platform::Severity::Warning);
     return std::nullopt;
   }
-  if (read.textsLost) shell_.messages().ShowMessage(kMsgPasteTextsLost, 'W');
+  if (read.textsLost)
+    shell_.messages().ShowMessage(kMsgPasteTextsLost, platform::Severity::Warning);
   const model::PasteExtent& e = buffer.extent;
   extent = render::BlockPrintExtent({e.lowestColumn, e.lowestRow}, {e.highestColumn, e.highestRow});
   return PasteBlockChart(buffer);
@@ -343,7 +344,7 @@ void PrintDialog::Print() {
   render::PrintExtent blockExtent;
   if (!session_.wholeChart) {
     if (BlockSelectionOn(shell_.state())) {
-      shell_.messages().ShowMessage(kMsgBlockSelectionPending, 'W');
+      shell_.messages().ShowMessage(kMsgBlockSelectionPending, platform::Severity::Warning);
       return;
     }
     block = ReadBlock(blockExtent);
@@ -384,8 +385,8 @@ void PrintDialog::Print() {
   chart.header.printGridInches = static_cast<float>(session_.layout.gridInches);
   chart.header.lineThicknessChoice = static_cast<std::uint8_t>(prefs.lineThicknessChoice);
   if (status != 1) {
-    shell_.messages().ShowMessage(kMsgPrintNotWritten, 'E', platform::Buttons::Ok,
-                                  session_.printer->settings().deviceName);
+    shell_.messages().ShowMessage(kMsgPrintNotWritten, platform::Severity::Error,
+                                  platform::Buttons::Ok, session_.printer->settings().deviceName);
     progress_->Clear();
     return;
   }

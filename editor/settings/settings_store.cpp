@@ -100,7 +100,7 @@ void ReadPalette(StartUpHost& host) {
     palette.colours = ParsePalette(*lines);
     return;
   }
-  host.messages().ShowMessage(kMsgNoPaletteFile, 'I', platform::Buttons::Ok, "");
+  host.messages().ShowMessage(kMsgNoPaletteFile, platform::Severity::Information);
   palette.colours = render::kDefaultPaletteColours;
   model::ReplaceTextFile(path, PaletteText(palette.colours));
 }

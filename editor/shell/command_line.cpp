@@ -48,11 +48,11 @@ int ConvertChart(const std::string& inPath, const std::string& outPath,
   }
   const std::string target = model::ChartSavePath(outPath);
   if (model::IsReadOnlyFile(target)) {
-    messages.ShowMessage(136, 'E', platform::Buttons::Ok, target);
+    messages.ShowMessage(136, platform::Severity::Error, platform::Buttons::Ok, target);
     return 1;
   }
   const int saved = model::SaveChart(chart, outPath);
-  if (saved == 0) messages.ShowMessage(137, 'W', platform::Buttons::Ok, {});
+  if (saved == 0) messages.ShowMessage(137, platform::Severity::Warning, platform::Buttons::Ok, {});
   return saved == 1 ? 0 : 1;
 }
 
@@ -66,7 +66,7 @@ int SpellChart(const std::string& chartPath, const std::string& dataFolder,
   }
   reports::WordLists lists;
   if (lists.Open(dataFolder, workDir) != 1) {
-    messages.ShowMessage(kMsgNoWordLists, 'W', platform::Buttons::Ok, {});
+    messages.ShowMessage(kMsgNoWordLists, platform::Severity::Warning, platform::Buttons::Ok, {});
     return 1;
   }
   for (const std::string& line : reports::SpellingListing(chart, lists)) out << line << '\n';

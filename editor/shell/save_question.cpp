@@ -7,8 +7,8 @@ namespace editor {
 
 bool ResolveUnsavedChanges(Shell& shell, int message, SaveQuestionUse use) {
   if (!shell.document().modified()) return true;
-  const platform::Answer answer =
-      shell.messages().ShowMessage(message, 'W', platform::Buttons::YesNoCancel);
+  const platform::Answer answer = shell.messages().ShowMessage(message, platform::Severity::Warning,
+                                                               platform::Buttons::YesNoCancel);
   if (answer == platform::Answer::No) return true;
   if (answer != platform::Answer::Yes) return false;
   return ExecuteCommand(shell, kCmdSave,

@@ -73,7 +73,8 @@ int RecentChartList(StartUpHost& host) {
 int NavigationHistory(StartUpHost& host) {
   EditorState& s = host.state();
   if (!s.history.Open(s.WorkDir)) {
-    host.messages().ShowMessage(kMsgHistoryFile, 'E', platform::Buttons::Ok, s.WorkDir);
+    host.messages().ShowMessage(kMsgHistoryFile, platform::Severity::Error, platform::Buttons::Ok,
+                                s.WorkDir);
   }
   return 1;
 }
@@ -165,7 +166,8 @@ int CommandLineChart(StartUpHost& host) {
       s.zoomCommand = render::kZoomNormal;
       s.view.ColumnsAcross = kLoadedChartColumns;
     } else {
-      host.messages().ShowMessage(kMsgCannotOpenChart, 'E', platform::Buttons::Ok, path);
+      host.messages().ShowMessage(kMsgCannotOpenChart, platform::Severity::Error,
+                                  platform::Buttons::Ok, path);
       document.New();
     }
   }

@@ -32,8 +32,8 @@ const std::map<int, std::string>& BuiltInTexts() {
 
 }  // namespace
 
-platform::Answer StreamMessages::ShowMessage(int number, char, platform::Buttons buttons,
-                                             std::string_view insert) {
+platform::Answer StreamMessages::ShowMessage(int number, platform::Severity,
+                                             platform::Buttons buttons, std::string_view insert) {
   err_ << number << ": " << Text(number, insert) << '\n';
   ++shown_;
   return buttons == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::Cancel;

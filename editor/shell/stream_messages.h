@@ -16,7 +16,7 @@ class StreamMessages final : public platform::Messages {
   StreamMessages(std::ostream& err, std::optional<platform::MessageCatalog> catalog)
       : err_(err), catalog_(std::move(catalog)) {}
 
-  platform::Answer ShowMessage(int number, char, platform::Buttons buttons,
+  platform::Answer ShowMessage(int number, platform::Severity, platform::Buttons buttons,
                                std::string_view insert) override;
 
   int shown() const { return shown_; }

@@ -200,7 +200,7 @@ void FreeFormTextDialog::Store(int mode) {
   const FreeFormFields f = ReadFields();
   std::array<model::TextRecord, model::kWorkingLines> lines;
   if (text_.WriteLines(f, context_.lang.LangText(kLangNoItemType), lines) < 0) {
-    chart.messages->ShowMessage(kMsgTextTooLong, 'W');
+    chart.messages->ShowMessage(kMsgTextTooLong, platform::Severity::Warning);
     return;
   }
   if (actor_ != nullptr) RememberChoiceNames(chart, f.actor, f.location);

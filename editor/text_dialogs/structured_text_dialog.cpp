@@ -322,7 +322,7 @@ void StructuredTextDialog::Store(int mode) {
   const TextFormFields f = ReadFields();
   std::array<model::TextRecord, model::kWorkingLines> lines;
   if (text_.GroupsToLines(f, context_.lang.LangText(kLangNoItemType), lines) < 0) {
-    chart.messages->ShowMessage(kMsgTextTooLong, 'W');
+    chart.messages->ShowMessage(kMsgTextTooLong, platform::Severity::Warning);
     return;
   }
   if (HasLocationChoice(kind_)) RememberChoiceNames(chart, f.actor, f.location);
@@ -347,7 +347,7 @@ void StructuredTextDialog::SwitchToFreeForm() {
   const FreeFormText freeForm(kind_, context_.chart.texts, store.loadedLines.data(),
                               store.LoadedLineCount);
   if (!freeForm.canShow()) {
-    context_.chart.messages->ShowMessage(kMsgFreeFormCannotShow, 'W');
+    context_.chart.messages->ShowMessage(kMsgFreeFormCannotShow, platform::Severity::Warning);
     return;
   }
   outcome_ = Outcome::kToFreeForm;

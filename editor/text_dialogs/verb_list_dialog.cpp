@@ -108,7 +108,7 @@ void VerbListDialog::Add() {
                        32));
   phrase.erase(0, first == std::string::npos ? phrase.size() : first);
   if (phrase.empty()) {
-    context_.chart.messages->ShowMessage(kMsgEmptyPhrase, 'E');
+    context_.chart.messages->ShowMessage(kMsgEmptyPhrase, platform::Severity::Error);
     phrase_->setFocus();
     return;
   }
@@ -119,7 +119,7 @@ void VerbListDialog::Add() {
 void VerbListDialog::Remove() {
   const QListWidgetItem* chosen = list_->currentItem();
   if (chosen == nullptr || !chosen->isSelected()) {
-    context_.chart.messages->ShowMessage(kMsgNothingChosen, 'E');
+    context_.chart.messages->ShowMessage(kMsgNothingChosen, platform::Severity::Error);
     return;
   }
   ReportWrite(RemoveVerb(path_, currentKind_, ToChartText(chosen->text())));

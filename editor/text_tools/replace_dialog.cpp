@@ -65,7 +65,7 @@ bool ChooseReplace(Shell& shell, QWidget* parent, reports::PhraseJob& job,
   layout->addLayout(buttons);
   QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
     if (oldPhrase->text().isEmpty()) {
-      shell.messages().ShowMessage(kMsgNoOldPhrase, 'E');
+      shell.messages().ShowMessage(kMsgNoOldPhrase, platform::Severity::Error);
       oldPhrase->setFocus();
       return;
     }

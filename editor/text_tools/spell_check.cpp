@@ -73,8 +73,8 @@ class ChartSpellSession final : public reports::SpellSession {
  private:
   void Written(bool written) {
     if (!written) {
-      shell_.messages().ShowMessage(kMsgWordListNotWritten, 'E', platform::Buttons::Ok,
-                                    lists_.failedFile());
+      shell_.messages().ShowMessage(kMsgWordListNotWritten, platform::Severity::Error,
+                                    platform::Buttons::Ok, lists_.failedFile());
     }
   }
 
@@ -91,7 +91,7 @@ int SpellCheckChart(Shell& shell, gui::ChartWidget& view, reports::SpellOptions&
   EditorState& s = shell.state();
   reports::WordLists lists;
   if (lists.Open(s.ProgramDir, s.WorkDir) != 1) {
-    shell.messages().ShowMessage(kMsgNoWordLists, 'W');
+    shell.messages().ShowMessage(kMsgNoWordLists, platform::Severity::Warning);
     return 0;
   }
   lists.StartRun();

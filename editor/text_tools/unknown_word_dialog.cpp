@@ -105,9 +105,10 @@ std::string UnknownWordDialog::replacement() const { return ToChartText(replacem
 bool UnknownWordDialog::ReplacementAccepted() {
   const std::string typed = replacement();
   if (typed == word_.word) {
-    shell_.messages().ShowMessage(kMsgReplacementUnchanged, 'E');
+    shell_.messages().ShowMessage(kMsgReplacementUnchanged, platform::Severity::Error);
   } else if (static_cast<int>(typed.size()) > word_.longest) {
-    shell_.messages().ShowMessage(kMsgReplacementTooLong, 'E', platform::Buttons::Ok,
+    shell_.messages().ShowMessage(kMsgReplacementTooLong, platform::Severity::Error,
+                                  platform::Buttons::Ok,
                                   std::to_string(std::max(word_.longest, 0)));
   } else {
     return true;

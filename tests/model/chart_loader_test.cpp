@@ -292,7 +292,7 @@ TEST_F(ChartLoaderTest, RecordsOfKindsTheirTableCannotHoldAreCountedOnce) {
   c.type3.push_back({.kind = kTransport, .column = 33, .row = 2});
   ASSERT_EQ(Load(c), 1);
   ASSERT_EQ(messages.numbers(), std::vector<int>{kRecordsDroppedMessage});
-  EXPECT_EQ(messages.shown[0].severity, 'W');
+  EXPECT_EQ(messages.shown[0].severity, platform::Severity::Warning);
   EXPECT_EQ(messages.shown[0].insert, "4");
   EXPECT_EQ(chart.Type1Count, 1);
   EXPECT_EQ(chart.Type2Count, 1);
@@ -709,7 +709,7 @@ TEST_F(ChartLoaderTest, BrokenFilesGiveTheirMessageAndLeaveTheChart) {
     messages.shown.clear();
     EXPECT_EQ(LoadChart(chart, Write(bytes)), 0);
     ASSERT_EQ(messages.numbers(), std::vector<int>{k.message});
-    EXPECT_EQ(messages.shown[0].severity, 'E');
+    EXPECT_EQ(messages.shown[0].severity, platform::Severity::Error);
     EXPECT_EQ(messages.shown[0].insert, "");
     EXPECT_EQ(ChartJson(chart), before);
     EXPECT_EQ(chart.path, path);

@@ -534,7 +534,7 @@ TEST_F(ChartSaverTest, SharedTextsAreCopiedUpToTheRecordsAFileCounts) {
     if (k.message != 0) {
       EXPECT_EQ(result, model::kSaveTooManyRecords);
       ASSERT_EQ(messages.numbers(), std::vector<int>{k.message});
-      EXPECT_EQ(messages.shown[0].severity, 'E');
+      EXPECT_EQ(messages.shown[0].severity, platform::Severity::Error);
       EXPECT_EQ(messages.shown[0].insert, "32768");
       EXPECT_EQ(ReadText(path), "current chart");
       EXPECT_EQ(ReadText(backup), "previous chart");

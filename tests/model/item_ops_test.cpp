@@ -109,7 +109,7 @@ const Layout kPackedSegment = {Element(kLabel, 2, 4),          Solid(4, 10, 4),
 TEST_F(ItemTest, AnInsertionWithoutRoomRefusesWithMessage116) {
   Given(kPackedSegment);
   ExpectRefusal([](Chart& c) { return InsertItem(c, 10, 4); }, kMsgNoRoomForItem);
-  EXPECT_EQ(messages.shown.at(0).severity, 'W');
+  EXPECT_EQ(messages.shown.at(0).severity, platform::Severity::Warning);
 }
 
 TEST_F(ItemTest, AChartBeingConvertedGetsAColumnInsertedForRoom) {
@@ -128,7 +128,7 @@ TEST_F(ItemTest, AChartBeingConvertedGetsAColumnInsertedForRoom) {
 TEST_F(ItemTest, ADeletionOnASymbolRefusesWithMessage112OutsideOtherBulkEdits) {
   Given(Row({10, 20}));
   ExpectRefusal([](Chart& c) { return DeleteItem(c, 10, 4); }, kMsgItemDeleteOnSymbol);
-  EXPECT_EQ(messages.shown.at(0).severity, 'E');
+  EXPECT_EQ(messages.shown.at(0).severity, platform::Severity::Error);
 
   messages.shown.clear();
   chart.BulkEditOn = true;

@@ -23,8 +23,11 @@
 
 namespace model {
 void PrintTo(const SelectionMessage& m, std::ostream* out) {
-  *out << "message " << m.number << " '" << (m.severity ? m.severity : '-') << "'"
-       << (m.asks ? " asking" : "") << (m.insert.empty() ? "" : " with " + m.insert);
+  const char* severity = m.severity == platform::Severity::Error     ? "error"
+                         : m.severity == platform::Severity::Warning ? "warning"
+                                                                     : "information";
+  *out << "message " << m.number << " " << severity << (m.asks ? " asking" : "")
+       << (m.insert.empty() ? "" : " with " + m.insert);
 }
 }  // namespace model
 

@@ -227,7 +227,7 @@ TEST(SymbolTableCapacity, UsableSlotsEndOneBeforeTheTailThenMessage63) {
     EXPECT_EQ(chart.*c.count, c.last - c.first + 1);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].number, 63);
-    EXPECT_EQ(messages.shown[0].severity, 'W');
+    EXPECT_EQ(messages.shown[0].severity, platform::Severity::Warning);
     EXPECT_EQ(messages.shown[0].insert, "");
   }
 }
@@ -279,7 +279,7 @@ TEST_F(SymbolTablesTest, OutOfRangeAddsShowMessage80AndChangeNothing) {
     messages.shown.clear();
     EXPECT_EQ(c.add(chart), 0);
     ASSERT_EQ(messages.numbers(), std::vector<int>{80});
-    EXPECT_EQ(messages.shown[0].severity, 'W');
+    EXPECT_EQ(messages.shown[0].severity, platform::Severity::Warning);
     EXPECT_EQ(chart.Type1Count + chart.Type2Count + chart.Type3Count, 0);
     EXPECT_EQ(chart.ModifiedCount, 0);
     EXPECT_EQ(chart.ScrollColumns, 100);

@@ -326,7 +326,7 @@ TEST_F(UndoJournalTest, UndoOfARemovalWhoseCellIsTakenNamesTheKindAndCell) {
     EXPECT_EQ(Count(), 1);  // the record counts as undone
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].number, kMsgCellOccupied);
-    EXPECT_EQ(messages.shown[0].severity, 'W');
+    EXPECT_EQ(messages.shown[0].severity, platform::Severity::Warning);
     EXPECT_EQ(messages.shown[0].insert, insert);
   }
 }
@@ -571,7 +571,7 @@ TEST_F(UndoJournalTest, UndoWithAnEmptyJournalShowsMessage111AndChangesNothing) 
   EXPECT_EQ(Now(), before);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].number, kMsgNothingToUndo);
-  EXPECT_EQ(messages.shown[0].severity, 'E');
+  EXPECT_EQ(messages.shown[0].severity, platform::Severity::Error);
   EXPECT_EQ(RedoOnce(chart), kNothingToRedo);
 }
 
@@ -613,7 +613,7 @@ TEST_F(UndoJournalTest, AFullJournalWarnsOnceAndStopsInsteadOfWrapping) {
   Icon(kHandle, 5, 3);
   Icon(kHandle, 7, 3);
   EXPECT_EQ(messages.numbers(), std::vector<int>{kMsgJournalFull});
-  EXPECT_EQ(messages.shown[0].severity, 'W');
+  EXPECT_EQ(messages.shown[0].severity, platform::Severity::Warning);
   // What was journalled no longer leads back from this chart: nothing can be undone.
   EXPECT_EQ(UndoOnce(chart), 0);
   EXPECT_EQ(chart.Type1Count, 3);

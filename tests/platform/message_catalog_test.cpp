@@ -10,6 +10,7 @@ namespace {
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
+using platform::Severity;
 
 // Catalogue lines as the packer writes them: heading in 0-11, separator in 12-13.
 const char kCatalogue[] =
@@ -92,9 +93,10 @@ class CatalogMessagesTest : public ::testing::Test {
 
 TEST_F(CatalogMessagesTest, ShowsTheComposedMessageWithItsButtons) {
   ui.answers.push_back(Answer::No);
-  EXPECT_EQ(messages.ShowMessage(1, 'W', Buttons::YesNoCancel), Answer::No);
-  EXPECT_EQ(messages.ShowMessage(2, 'E', Buttons::OkCancel, "plan.dv6"), Answer::Cancel);
-  EXPECT_EQ(messages.ShowMessage(2, 'E'), Answer::Ok);
+  EXPECT_EQ(messages.ShowMessage(1, Severity::Warning, Buttons::YesNoCancel), Answer::No);
+  EXPECT_EQ(messages.ShowMessage(2, Severity::Error, Buttons::OkCancel, "plan.dv6"),
+            Answer::Cancel);
+  EXPECT_EQ(messages.ShowMessage(2, Severity::Error), Answer::Ok);
   ASSERT_EQ(ui.boxes.size(), 3u);
   EXPECT_EQ(ui.boxes[0].text, "Msg#1\nThe chart has unsaved changes.\nSave them first?");
   EXPECT_EQ(ui.boxes[0].buttons, Buttons::YesNoCancel);
@@ -105,18 +107,16 @@ TEST_F(CatalogMessagesTest, ShowsTheComposedMessageWithItsButtons) {
 
 TEST_F(CatalogMessagesTest, TheSeverityChoosesCaptionAndIcon) {
   struct Case {
-    char severity;
+    Severity severity;
     const char* caption;
     Icon icon;
-  } cases[] = {{'E', "Error", Icon::Error},
-               {'W', "Warning", Icon::Warning},
-               {'I', "Note", Icon::Information},
-               {'X', "Note", Icon::Information},
-               {'e', "Note", Icon::Information}};
+  } cases[] = {{Severity::Error, "Error", Icon::Error},
+               {Severity::Warning, "Warning", Icon::Warning},
+               {Severity::Information, "Note", Icon::Information}};
   for (const Case& c : cases) {
     messages.ShowMessage(1, c.severity);
-    EXPECT_EQ(ui.boxes.back().caption, c.caption) << c.severity;
-    EXPECT_EQ(ui.boxes.back().icon, c.icon) << c.severity;
+    EXPECT_EQ(ui.boxes.back().caption, c.caption) << c.caption;
+    EXPECT_EQ(ui.boxes.back().icon, c.icon) << c.caption;
   }
 }
 

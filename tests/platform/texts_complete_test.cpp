@@ -95,12 +95,12 @@ std::map<std::string, std::string> ProgramSources() {
 TEST(TextRequests, FindsLiteralsConstantsAndMessageNames) {
   const Requests found = FindRequests({
       {"a.cpp",
-       "chart.messages->ShowMessage(63, 'W');\n"
+       "chart.messages->ShowMessage(63, platform::Severity::Warning);\n"
        "title = lang.LangTextPadded( 28, 3) + lang.LangText(kLangTitle);\n"},
       {"b.h",
        "inline constexpr int kMsgJournalFull = 113;\nconstexpr int kStoreFullMessage = 150;\n"
        "constexpr int kLangTitle = 11;\nconstexpr int kMaxRows = 200;\n"
-       "void F(int message) { messages.ShowMessage(message, 'E'); }\n"},
+       "void F(int message) { messages.ShowMessage(message, platform::Severity::Error); }\n"},
   });
   std::multiset<int> messages;
   for (const Request& r : found.messages) messages.insert(r.number);

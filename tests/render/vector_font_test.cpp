@@ -160,7 +160,7 @@ TEST_F(FontFileTest, RefusesMissingShortAndOutOfRangeFilesWithMessage26) {
     EXPECT_FALSE(font.loaded);
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].number, kMessageFont);
-    EXPECT_EQ(messages_.shown[0].severity, 'E');
+    EXPECT_EQ(messages_.shown[0].severity, platform::Severity::Error);
   }
 }
 

@@ -77,7 +77,7 @@ bool ScriptedUi::SearchHelp(const std::string& word) {
   return helpAvailable;
 }
 
-platform::Answer RecordingMessages::ShowMessage(int number, char severity,
+platform::Answer RecordingMessages::ShowMessage(int number, platform::Severity severity,
                                                 platform::Buttons buttons,
                                                 std::string_view insert) {
   shown.push_back({number, severity, buttons, std::string(insert)});

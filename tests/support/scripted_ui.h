@@ -64,7 +64,7 @@ class ScriptedUi final : public platform::Ui {
 // Numbered messages as they were asked for, without a catalogue.
 struct ShownMessage {
   int number;
-  char severity;
+  platform::Severity severity;
   platform::Buttons buttons;
   std::string insert;
 };
@@ -74,7 +74,7 @@ class RecordingMessages final : public platform::Messages {
   std::deque<platform::Answer> answers;
   std::vector<ShownMessage> shown;
 
-  platform::Answer ShowMessage(int number, char severity, platform::Buttons buttons,
+  platform::Answer ShowMessage(int number, platform::Severity severity, platform::Buttons buttons,
                                std::string_view insert) override;
   std::vector<int> numbers() const;
 };
