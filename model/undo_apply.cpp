@@ -114,6 +114,8 @@ void UndoEntry(Chart& chart, const JournalEntry& e) {
   } else if (e.Is("BP") || e.Is("BC") || e.Is("II") || e.Is("DF") || e.Is("ID")) {
     // A start marker on its own ends nothing.
     if (e.a == 1) UndoBackTo(chart, StartsWith(first), UndoEnclosed);
+  } else if (e.Is("MV")) {
+    if (e.a == 1) UndoBackTo(chart, IsCode("MV"), UndoEnclosed);
   } else if (e.Is("CS")) {
     SetAttr(chart, e.a, e.d, e.b);
   } else if (e.Is("C2")) {
@@ -155,6 +157,8 @@ void RedoEntry(Chart& chart, const JournalEntry& e) {
     RedoForwardTo(chart, StartsWith('B'), RedoEnclosed);
   } else if (e.Is("II") || e.Is("DF") || e.Is("ID")) {
     RedoForwardTo(chart, StartsWith(first), RedoEnclosed);
+  } else if (e.Is("MV")) {
+    if (e.a == 0) RedoForwardTo(chart, IsCode("MV"), RedoEnclosed);
   } else if (e.Is("CS")) {
     SetAttr(chart, e.a, e.d, e.c);
   } else if (e.Is("C1")) {

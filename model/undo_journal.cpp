@@ -120,6 +120,28 @@ void WriteJournal(Chart& chart, std::string_view code, int a, int b, int c, int 
   WriteBulkJournal(chart, code, a, b, c, d);
 }
 
+int PendingLiftRecord(const Chart& chart, int table) {
+  const PendingMoveState& move = chart.PendingMove;
+  const int last = chart.journal.JournalCount - 1;
+  if (move.mode != table || last < 0) return -1;
+  const JournalEntry e = ReadJournal(chart, last);
+  const bool lift = e.code[0] == 'R' && e.Table() == table && e.a == move.slot;
+  return lift ? last : -1;
+}
+
+void GroupJournalRecords(Chart& chart, int first) {
+  UndoJournal& journal = chart.journal;
+  if (chart.BulkEditOn || !JournalAccepts(chart) || first < 0 || first >= journal.JournalCount ||
+      journal.JournalCount + 2 > kJournalCapacity) {
+    return;
+  }
+  journal.RedoMark = 0;
+  journal.records.resize(journal.JournalCount);
+  journal.records.insert(journal.records.begin() + first, MakeRecord(chart, "MV", 0, 0, 0, 0));
+  journal.records.push_back(MakeRecord(chart, "MV", 1, 0, 0, 0));
+  journal.JournalCount = static_cast<std::int16_t>(journal.JournalCount + 2);
+}
+
 JournalEntry ReadJournal(const Chart& chart, int index) {
   JournalEntry entry;
   const auto& records = chart.journal.records;

@@ -10,7 +10,11 @@
 //   "II", "DF" (item insertion, deletion) and "ID" (segment deletion): the same with a = 0
 //     and a = 1 around "R" and "A" images;
 //   "C1" ... "C2" around "CS" records (colour changes);
-//   "DR" (a, b) and "DC" (a, b) before and after a row or column deletion.
+//   "DR" (a, b) and "DC" (a, b) before and after a row or column deletion;
+//   "MV" (a = 0 and a = 1) around a move: the removal that lifted a symbol and the records of
+//     the placement that put it down again (GroupJournalRecords).
+// The records of a move are written by two clicks: they are grouped once the second one has
+// placed the symbol.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -97,6 +101,15 @@ void WriteJournal(Chart& chart, std::string_view code, int a, int b = 0, int c =
 // started, so that an operation inside another bulk edit journals nothing.
 void WriteBulkJournal(Chart& chart, std::string_view code, int a, int b = 0, int c = 0,
                       int d = 0);
+
+// The index of the last record when it is the removal of the symbol that the pending move of
+// `table` (1 or 3) lifted, else -1: nothing was journalled since the lift.
+int PendingLiftRecord(const Chart& chart, int table);
+
+// Makes the records from index `first` up to JournalCount one change, which one Undo reverses
+// and one Redo repeats: "MV" markers go before and after them. Nothing happens when `first`
+// names no record in force, while journalling is off or when the markers do not fit.
+void GroupJournalRecords(Chart& chart, int first);
 
 // Record `index` decoded; an index outside the journal gives an entry with an empty code.
 JournalEntry ReadJournal(const Chart& chart, int index);

@@ -7,6 +7,7 @@
 #include "model/kind_roles.h"
 #include "model/kinds.h"
 #include "model/symbol_queries.h"
+#include "model/undo_journal.h"
 
 namespace editor {
 
@@ -84,15 +85,27 @@ void PlacementClick::Finish() {
   if (changed_) display.RepaintCells(column1_, row1_, column2_, row2_);
 }
 
-void ReleaseForeignMove(model::Chart& chart, int table, int k) {
-  model::PendingMoveState& move = chart.PendingMove;
-  if (move.mode == 0 || move.mode != table) return;
+namespace {
+
+// Whether the pending move of the table lifted a symbol that a placement of kind k takes over.
+bool MovesKind(const model::Chart& chart, int table, int k) {
+  const model::PendingMoveState& move = chart.PendingMove;
+  if (move.mode == 0 || move.mode != table) return false;
   const int none = model::kNoKind;
   const int lifted = model::WithTable(chart, table, none, [&](const auto& t) {
     return t.IsRecordSlot(move.slot) ? t[move.slot].kind : none;
   });
-  const bool same = lifted == k || (model::IsFreeTextAnchor(lifted) && model::IsFreeTextAnchor(k));
-  if (!same) move = {};
+  return lifted == k || (model::IsFreeTextAnchor(lifted) && model::IsFreeTextAnchor(k));
+}
+
+}  // namespace
+
+void ReleaseForeignMove(model::Chart& chart, int table, int k) {
+  if (chart.PendingMove.mode == table && !MovesKind(chart, table, k)) chart.PendingMove = {};
+}
+
+int LiftCompletedBy(const model::Chart& chart, int table, int k) {
+  return MovesKind(chart, table, k) ? model::PendingLiftRecord(chart, table) : -1;
 }
 
 void Join(PlacementClick& run, int k, int c, int r, int attr, int lineKind) {

@@ -294,6 +294,42 @@ TEST_F(MouseEngineTest, LiftedIconComesBackWithItsTextNoteAndColour) {
   EXPECT_EQ(ChartContents(chart()), before);
 }
 
+// A move is one change: one Undo puts the lifted symbol back where it was, with the lines its
+// placement cut or joined, and one Redo moves it again. So for an icon put down on an empty
+// cell or into a line, and for a row element.
+TEST_F(MouseEngineTest, AMoveIsOneUndo) {
+  struct MoveCase {
+    const char* name;
+    const char* before;
+    int tool;
+    Press lift, place;
+  };
+  const MoveCase cases[] = {
+      {"icon to an empty cell", "S1 8,8; S3 12,8; L12 8,8 12,8", model::kHandle, {'L', 12, 8},
+       {'L', 16, 8}},
+      {"icon into a line", "S1 8,8; S3 12,8; L12 8,8 12,8; L12 12,8 20,8", model::kHandle,
+       {'L', 12, 8}, {'L', 16, 8}},
+      {"row element", "E0 7,8; S3 14,8; L12 9,8 14,8", model::kLabel, {'L', 7, 8},
+       {'L', 7, 12}},
+  };
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    model::ResetChart(chart());
+    Build(c.before);
+    const auto before = ChartContents(chart());
+    shell_.SelectTool(c.tool);
+    Run(c.lift);
+    Run(c.place);
+    const auto moved = ChartContents(chart());
+    ASSERT_NE(moved, before);
+    EXPECT_EQ(model::UndoOnce(chart()), 1);
+    EXPECT_EQ(ChartContents(chart()), before);
+    EXPECT_EQ(chart().journal.JournalCount, 0);
+    EXPECT_EQ(model::RedoOnce(chart()), 1);
+    EXPECT_EQ(ChartContents(chart()), moved);
+  }
+}
+
 // Only the placement of the lifted symbol takes over its texts: another kind, a second lift,
 // and a bulk operation in between all leave them where they were.
 TEST_F(MouseEngineTest, LiftedTextsGoToNoOtherSymbol) {

@@ -176,4 +176,23 @@ TEST_F(RunningEditorMouseTest, AClickOffAnIconsCentreStacksNoSecondIcon) {
             Contents("S1 10,8; S4 16,8; L12 10,8 13,8; L12 13,8 16,8"));
 }
 
+// Lifting a symbol and putting it down elsewhere is one change: one Undo puts it back.
+TEST_F(RunningEditorMouseTest, OneUndoTakesBackAMove) {
+  editor::MainWindow& window = Start();
+  ASSERT_GT(window.startUpStatus(), 0);
+  DismissSplash();
+  QWidget* view = window.chartWidget().viewport();
+  QTest::keyClick(view, Qt::Key_O);
+  ClickCell(window, Qt::LeftButton, 10, 8);
+  QTest::keyClick(view, Qt::Key_T);
+  ClickCell(window, Qt::LeftButton, 14, 8);
+  const std::vector<std::string> before = ChartContents(window.chart());
+  ClickCell(window, Qt::LeftButton, 14, 8);  // lifted
+  ClickCell(window, Qt::LeftButton, 18, 8);  // and put down, joined again
+  ASSERT_EQ(ChartContents(window.chart()),
+            Contents("S1 10,8; L12 10,8 18,8; S4 18,8"));
+  QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ChartContents(window.chart()), before);
+}
+
 }  // namespace

@@ -245,6 +245,36 @@ TEST_F(UndoSingleRecordTest, UndoingTheLiftOfAMovedSymbolEndsTheMove) {
   EXPECT_EQ(chart.Type1Table[added].textRef, -1);
 }
 
+// A move journals the lift on one click and the placement on the next; grouped, one Undo
+// puts the symbol back where it was and one Redo moves it again.
+TEST_F(UndoSingleRecordTest, AGroupedMoveIsUndoneAndRedoneWhole) {
+  ExpectOneUndoAndRedo([&] {
+    chart.PendingMove = {1, transport};
+    RemoveType1Symbol(chart, transport);
+    const int lift = PendingLiftRecord(chart, 1);
+    ASSERT_EQ(lift, chart.journal.JournalCount - 1);
+    AddType1Symbol(chart, kTransport, kUnmarked, 16, 3, -1, -1);  // takes over the texts
+    Line(kSolidLine, 12, 3, 16, 3);
+    GroupJournalRecords(chart, lift);
+  });
+}
+
+// Only a lift that is the last change can be grouped with the placement after it.
+TEST_F(UndoSingleRecordTest, APendingLiftIsTheLastRecordOfItsTable) {
+  EXPECT_EQ(PendingLiftRecord(chart, 1), -1);  // nothing lifted
+  chart.PendingMove = {1, transport};
+  RemoveType1Symbol(chart, transport);
+  EXPECT_EQ(PendingLiftRecord(chart, 3), -1);
+  EXPECT_EQ(PendingLiftRecord(chart, 1), chart.journal.JournalCount - 1);
+  Icon(kHandle, 30, 3);  // something else changed since
+  EXPECT_EQ(PendingLiftRecord(chart, 1), -1);
+
+  const int count = chart.journal.JournalCount;
+  GroupJournalRecords(chart, count);  // names no record: nothing
+  GroupJournalRecords(chart, -1);
+  EXPECT_EQ(chart.journal.JournalCount, count);
+}
+
 TEST_F(UndoSingleRecordTest, RedoOfAnAddReturnsTheSymbolToItsSlot) {
   const int added = Icon(kStoreDelay, 15, 3);
   EditText(kStoreDelay, added, {{"Wait", 0}});
