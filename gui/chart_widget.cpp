@@ -47,7 +47,7 @@ ChartWidget::ChartWidget(model::Chart& chart, render::ViewState& view, render::R
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setMouseTracking(true);
-  for (char axis : {'H', 'V'}) {
+  for (render::ScrollAxis axis : {render::ScrollAxis::Horizontal, render::ScrollAxis::Vertical}) {
     QScrollBar* bar = BarOf(axis);
     bar->setRange(0, kScrollRange);
     bar->setSingleStep(1);
@@ -68,8 +68,8 @@ ChartWidget::ChartWidget(model::Chart& chart, render::ViewState& view, render::R
   UpdateClientSize();
 }
 
-QScrollBar* ChartWidget::BarOf(char axis) const {
-  return axis == 'H' ? horizontalScrollBar() : verticalScrollBar();
+QScrollBar* ChartWidget::BarOf(render::ScrollAxis axis) const {
+  return axis == render::ScrollAxis::Horizontal ? horizontalScrollBar() : verticalScrollBar();
 }
 
 void ChartWidget::UpdateClientSize() {
@@ -221,8 +221,8 @@ void ChartWidget::ClickAtPointer(MouseButton button) {
 bool ChartWidget::ScrollView(int columns, int rows) {
   if (!render::ScrollBy(view_, chart_, columns, rows)) return false;
   RepaintChartArea();
-  if (columns != 0) emit viewScrolled('H');
-  if (rows != 0) emit viewScrolled('V');
+  if (columns != 0) emit viewScrolled(render::ScrollAxis::Horizontal);
+  if (rows != 0) emit viewScrolled(render::ScrollAxis::Vertical);
   return true;
 }
 
@@ -231,7 +231,7 @@ void ChartWidget::MoveThumbs() {
   verticalScrollBar()->setValue(view_.scrollPosV);
 }
 
-void ChartWidget::OnScrollAction(char axis, int action) {
+void ChartWidget::OnScrollAction(render::ScrollAxis axis, int action) {
   render::ScrollAction step;
   switch (action) {
     case QAbstractSlider::SliderSingleStepSub: step = render::ScrollAction::LineBack; break;
@@ -240,17 +240,19 @@ void ChartWidget::OnScrollAction(char axis, int action) {
     case QAbstractSlider::SliderPageStepAdd: step = render::ScrollAction::PageForward; break;
     case QAbstractSlider::SliderMove: return;  // the thumb moves; the view follows on release
     default:
-      BarOf(axis)->setSliderPosition(axis == 'H' ? view_.scrollPosH : view_.scrollPosV);
+      BarOf(axis)->setSliderPosition(axis == render::ScrollAxis::Horizontal ? view_.scrollPosH
+                                                                            : view_.scrollPosV);
       return;
   }
   const bool moved = render::ApplyScrollAction(view_, chart_, axis, step);
-  BarOf(axis)->setSliderPosition(axis == 'H' ? view_.scrollPosH : view_.scrollPosV);
+  BarOf(axis)->setSliderPosition(axis == render::ScrollAxis::Horizontal ? view_.scrollPosH
+                                                                        : view_.scrollPosV);
   if (!moved) return;
   RepaintChartArea();
   emit viewScrolled(axis);
 }
 
-void ChartWidget::OnThumbReleased(char axis) {
+void ChartWidget::OnThumbReleased(render::ScrollAxis axis) {
   const bool moved = render::ApplyScrollAction(view_, chart_, axis,
                                                render::ScrollAction::ThumbReleased,
                                                BarOf(axis)->sliderPosition());

@@ -99,8 +99,8 @@ class ChartWidget : public QAbstractScrollArea {
   const QImage& image() const { return image_; }
 
  signals:
-  // The view moved along 'H' or 'V' through a scroll bar or ScrollView.
-  void viewScrolled(char axis);
+  // The view moved along the axis through a scroll bar or ScrollView.
+  void viewScrolled(render::ScrollAxis axis);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -116,9 +116,9 @@ class ChartWidget : public QAbstractScrollArea {
   void UpdateClientSize();
   bool ImageFitsViewport() const;
   void MoveThumbs();
-  void OnScrollAction(char axis, int action);
-  void OnThumbReleased(char axis);
-  QScrollBar* BarOf(char axis) const;
+  void OnScrollAction(render::ScrollAxis axis, int action);
+  void OnThumbReleased(render::ScrollAxis axis);
+  QScrollBar* BarOf(render::ScrollAxis axis) const;
 
   model::Chart& chart_;
   render::ViewState& view_;

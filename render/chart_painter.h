@@ -19,7 +19,7 @@ struct Chart;
 
 namespace render {
 
-enum class PaintMode : char { Screen = 'S', Overview = 'B', Print = 'P' };
+enum class PaintMode { Screen, Overview, Print };
 
 // No limit below: the area reaches to the last row of the grid.
 inline constexpr int kNoLastRow = 1 << 20;

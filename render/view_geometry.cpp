@@ -111,9 +111,9 @@ bool ScrollBy(ViewState& view, const model::Chart& chart, int columns, int rows)
   return view.ViewOrigin != before;
 }
 
-bool ScrollToPercent(ViewState& view, const model::Chart& chart, int percent, char axis) {
+bool ScrollToPercent(ViewState& view, const model::Chart& chart, int percent, ScrollAxis axis) {
   const GridCell before = view.ViewOrigin;
-  const bool horizontal = axis == 'H';
+  const bool horizontal = axis == ScrollAxis::Horizontal;
   const int extent = horizontal ? chart.ScrollColumns : chart.ScrollRows;
   const int first = std::max(Trunc(extent * percent * 0.01), 1);
   if (horizontal) {
@@ -131,12 +131,12 @@ void UpdateScrollBars(ViewState& view, const model::Chart& chart) {
   view.scrollPosV = PositionOf(view.ViewOrigin.row, chart.ScrollRows);
 }
 
-bool ApplyScrollAction(ViewState& view, const model::Chart& chart, char axis,
+bool ApplyScrollAction(ViewState& view, const model::Chart& chart, ScrollAxis axis,
                        ScrollAction action, int thumbPercent) {
   if (action == ScrollAction::ThumbReleased) {
     return ScrollToPercent(view, chart, thumbPercent, axis);
   }
-  const bool horizontal = axis == 'H';
+  const bool horizontal = axis == ScrollAxis::Horizontal;
   const int page = (horizontal ? view.visibleColumns : view.visibleRows) - 1;
   int step = 0;
   switch (action) {

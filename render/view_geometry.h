@@ -82,16 +82,18 @@ bool PointToCell(const ViewState& view, double x, double y, CellPoint& out);
 // Moves the origin by whole columns and rows, not below 1, and updates the moved axis'
 // scroll position. True when the origin changed.
 bool ScrollBy(ViewState& view, const model::Chart& chart, int columns, int rows);
-// Moves the origin to `percent` of the chart's scroll extent along axis 'H' or 'V', and puts
-// that axis' scroll position there. True when the origin changed.
-bool ScrollToPercent(ViewState& view, const model::Chart& chart, int percent, char axis);
+enum class ScrollAxis { Horizontal, Vertical };
+
+// Moves the origin to `percent` of the chart's scroll extent along the axis, and puts that
+// axis' scroll position there. True when the origin changed.
+bool ScrollToPercent(ViewState& view, const model::Chart& chart, int percent, ScrollAxis axis);
 // Both scroll positions from the origin.
 void UpdateScrollBars(ViewState& view, const model::Chart& chart);
 
 enum class ScrollAction { LineBack, LineForward, PageBack, PageForward, ThumbReleased };
-// A scroll-bar action on axis 'H' or 'V': a line is one column or row, a page the visible
+// A scroll-bar action along the axis: a line is one column or row, a page the visible
 // columns or rows less one; a released thumb goes to its percent. True when the view moved.
-bool ApplyScrollAction(ViewState& view, const model::Chart& chart, char axis,
+bool ApplyScrollAction(ViewState& view, const model::Chart& chart, ScrollAxis axis,
                        ScrollAction action, int thumbPercent = 0);
 
 struct PixelPoint {

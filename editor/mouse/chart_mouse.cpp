@@ -32,7 +32,7 @@ void ChartMouse::RegisterCommands(CommandTable& table) {
   RegisterEditOperationCommands(table, *this);
 }
 
-void ChartMouse::ViewScrolled(char axis) {
+void ChartMouse::ViewScrolled(render::ScrollAxis axis) {
   engine_.ViewScrolled(axis);
   ShowPendingPlacement();
 }

@@ -26,7 +26,7 @@ class ChartMouse final : public gui::ChartPointerHandler, public EditDisplay {
   void SetToolPress(ToolId tool, ToolPress press) { engine_.SetToolPress(tool, std::move(press)); }
   // The edit menu's operations show their guides on this view.
   void RegisterCommands(CommandTable& table);
-  void ViewScrolled(char axis);
+  void ViewScrolled(render::ScrollAxis axis);
   // Tells the view's painter which line or bracket placement is pending, so that a repaint
   // keeps its start mark; the shell calls it before it repaints.
   void ShowPendingPlacement();

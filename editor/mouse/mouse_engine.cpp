@@ -76,9 +76,9 @@ void MouseEngine::RightButtonDown(const PointerPress& press) {
   RightButtonPress(shell_, display_, press.cell);
 }
 
-void MouseEngine::ViewScrolled(char axis) {
+void MouseEngine::ViewScrolled(render::ScrollAxis axis) {
   EditorState& s = shell_.state();
-  if (axis == 'H') {
+  if (axis == render::ScrollAxis::Horizontal) {
     s.placement.step = 0;
   } else if (s.placement.step != 0) {
     s.placement.scrolled = true;

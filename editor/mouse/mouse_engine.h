@@ -12,6 +12,7 @@
 #include "editor/mouse/edit_display.h"
 #include "editor/shell/click_cell.h"
 #include "editor/shell/tool_id.h"
+#include "render/view_geometry.h"
 
 namespace editor {
 
@@ -31,9 +32,9 @@ class MouseEngine {
 
   void LeftButtonDown(const PointerPress& press);
   void RightButtonDown(const PointerPress& press);
-  // The view moved along 'H' or 'V'. A horizontal scroll abandons a pending placement, a
+  // The view moved along the axis. A horizontal scroll abandons a pending placement, a
   // vertical one keeps it; either ends a mode that ends when the view changes.
-  void ViewScrolled(char axis);
+  void ViewScrolled(render::ScrollAxis axis);
 
  private:
   void ToolClick(const ToolPress& press, const ClickCell& click);

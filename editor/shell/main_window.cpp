@@ -74,7 +74,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   chartWidget_->setFocusPolicy(Qt::StrongFocus);
   chartWidget_->installEventFilter(this);
   chartWidget_->viewport()->installEventFilter(this);
-  connect(chartWidget_, &gui::ChartWidget::viewScrolled, this, [this](char axis) {
+  connect(chartWidget_, &gui::ChartWidget::viewScrolled, this, [this](render::ScrollAxis axis) {
     mouse_.ViewScrolled(axis);
     if (ClampView()) chartWidget_->RepaintWindow();
   });

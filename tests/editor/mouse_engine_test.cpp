@@ -518,14 +518,14 @@ TEST_F(MouseEngineTest, FirstClicksDrawStartFigures) {
 TEST_F(MouseEngineTest, ScrollingAbandonsOrKeepsThePendingPlacement) {
   shell_.SelectTool(model::kSolidLine);
   Run({'L', 10, 8});
-  engine_.ViewScrolled('V');
+  engine_.ViewScrolled(render::ScrollAxis::Vertical);
   EXPECT_EQ(shell_.state().placement.step, 1);
   EXPECT_TRUE(shell_.state().placement.scrolled);
-  engine_.ViewScrolled('H');
+  engine_.ViewScrolled(render::ScrollAxis::Horizontal);
   EXPECT_EQ(shell_.state().placement.step, 0);
 
   StartOperation(6);
-  engine_.ViewScrolled('V');
+  engine_.ViewScrolled(render::ScrollAxis::Vertical);
   EXPECT_FALSE(shell_.state().mode);
   EXPECT_EQ(shell_.state().currentTool, model::kSolidLine);
 }

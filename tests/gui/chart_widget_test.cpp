@@ -214,7 +214,7 @@ TEST_F(ChartWidgetTest, ScrollBarsMoveTheViewByLinesPagesAndThumb) {
   EXPECT_EQ(view_.ViewOrigin.row, 50);
   EXPECT_EQ(down->value(), 49);  // the repaint puts the thumb where row 50 lies
   ASSERT_EQ(scrolled.count(), 3);
-  EXPECT_EQ(scrolled.at(2).at(0).value<char>(), 'V');
+  EXPECT_EQ(scrolled.at(2).at(0).value<render::ScrollAxis>(), render::ScrollAxis::Vertical);
 }
 
 TEST_F(ChartWidgetTest, KeyboardPointerOperationsMoveAndClickThePointer) {

@@ -13,6 +13,7 @@ namespace {
 using render::CellPoint;
 using render::GridCell;
 using render::ViewState;
+using Axis = render::ScrollAxis;
 
 ViewState SizedView(int width, int height, int columns) {
   ViewState view;
@@ -214,13 +215,13 @@ TEST_F(ScrollFixture, ScrollByUpdatesOnlyTheMovedAxis) {
 }
 
 TEST_F(ScrollFixture, ScrollToPercentTakesTheChartsExtent) {
-  EXPECT_TRUE(render::ScrollToPercent(view, chart, 50, 'H'));
+  EXPECT_TRUE(render::ScrollToPercent(view, chart, 50, Axis::Horizontal));
   EXPECT_EQ(view.ViewOrigin.column, 80);
   EXPECT_EQ(view.scrollPosH, 50);
-  EXPECT_TRUE(render::ScrollToPercent(view, chart, 33, 'V'));
+  EXPECT_TRUE(render::ScrollToPercent(view, chart, 33, Axis::Vertical));
   EXPECT_EQ(view.ViewOrigin.row, 33);
   EXPECT_EQ(view.scrollPosV, 33);
-  EXPECT_TRUE(render::ScrollToPercent(view, chart, 0, 'V'));
+  EXPECT_TRUE(render::ScrollToPercent(view, chart, 0, Axis::Vertical));
   EXPECT_EQ(view.ViewOrigin.row, 1);
   EXPECT_EQ(view.scrollPosV, 0);
 }
@@ -242,7 +243,7 @@ TEST_F(ScrollFixture, AnEmptyExtentDoesNotDivideByZero) {
 }
 
 struct ScrollActionCase {
-  char axis;
+  Axis axis;
   render::ScrollAction action;
   int thumb;
   GridCell expected;
@@ -264,20 +265,20 @@ TEST_P(ScrollActionTest, MapsScrollBarActions) {
 using SA = render::ScrollAction;
 INSTANTIATE_TEST_SUITE_P(
     Actions, ScrollActionTest,
-    testing::Values(ScrollActionCase{'H', SA::LineBack, 0, {40, 21}, true},
-                    ScrollActionCase{'H', SA::LineForward, 0, {42, 21}, true},
-                    ScrollActionCase{'H', SA::PageBack, 0, {12, 21}, true},
-                    ScrollActionCase{'H', SA::PageForward, 0, {70, 21}, true},
-                    ScrollActionCase{'V', SA::LineBack, 0, {41, 20}, true},
-                    ScrollActionCase{'V', SA::PageBack, 0, {41, 2}, true},
-                    ScrollActionCase{'V', SA::PageForward, 0, {41, 40}, true},
-                    ScrollActionCase{'H', SA::ThumbReleased, 50, {100, 21}, true},
-                    ScrollActionCase{'V', SA::ThumbReleased, 21, {41, 21}, false}));
+    testing::Values(ScrollActionCase{Axis::Horizontal, SA::LineBack, 0, {40, 21}, true},
+                    ScrollActionCase{Axis::Horizontal, SA::LineForward, 0, {42, 21}, true},
+                    ScrollActionCase{Axis::Horizontal, SA::PageBack, 0, {12, 21}, true},
+                    ScrollActionCase{Axis::Horizontal, SA::PageForward, 0, {70, 21}, true},
+                    ScrollActionCase{Axis::Vertical, SA::LineBack, 0, {41, 20}, true},
+                    ScrollActionCase{Axis::Vertical, SA::PageBack, 0, {41, 2}, true},
+                    ScrollActionCase{Axis::Vertical, SA::PageForward, 0, {41, 40}, true},
+                    ScrollActionCase{Axis::Horizontal, SA::ThumbReleased, 50, {100, 21}, true},
+                    ScrollActionCase{Axis::Vertical, SA::ThumbReleased, 21, {41, 21}, false}));
 
 TEST(ScrollActionTest, LineUpAtTheFirstRowDoesNothing) {
   const model::Chart chart;
   ViewState view = SizedView(600, 400, 30);
-  EXPECT_FALSE(render::ApplyScrollAction(view, chart, 'V', SA::LineBack));
+  EXPECT_FALSE(render::ApplyScrollAction(view, chart, Axis::Vertical, SA::LineBack));
   EXPECT_EQ(view.ViewOrigin, (GridCell{1, 1}));
 }
 
