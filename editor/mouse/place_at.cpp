@@ -98,14 +98,17 @@ bool MovesKind(const model::Chart& chart, int table, int k) {
   return lifted == k || (model::IsFreeTextAnchor(lifted) && model::IsFreeTextAnchor(k));
 }
 
+// The journal record of the lift that a placement of kind k would complete: the removal of
+// the lifted symbol when it is the last change; -1 otherwise.
+int LiftCompletedBy(const model::Chart& chart, int k) {
+  const int table = IsIconKind(k) ? 1 : model::IsRowElement(k) ? 3 : 0;
+  return table != 0 && MovesKind(chart, table, k) ? model::PendingLiftRecord(chart, table) : -1;
+}
+
 }  // namespace
 
 void ReleaseForeignMove(model::Chart& chart, int table, int k) {
   if (chart.PendingMove.mode == table && !MovesKind(chart, table, k)) chart.PendingMove = {};
-}
-
-int LiftCompletedBy(const model::Chart& chart, int table, int k) {
-  return MovesKind(chart, table, k) ? model::PendingLiftRecord(chart, table) : -1;
 }
 
 void Join(PlacementClick& run, int k, int c, int r, int attr, int lineKind) {
@@ -115,9 +118,11 @@ void Join(PlacementClick& run, int k, int c, int r, int attr, int lineKind) {
   }
 }
 
-PlaceResult PlaceAt(model::Chart& chart, EditorState& state, EditDisplay& display, int k,
-                    ClickCell click) {
-  if (!model::IsHorizontalLine(k)) click.betweenColumns = false;
+namespace {
+
+// The drawing click without its grouping for Undo.
+PlaceResult PlaceOnce(model::Chart& chart, EditorState& state, EditDisplay& display, int k,
+                      const ClickCell& click) {
   PlacementClick run(chart, state, display, click);
   const int c = run.column(), r = run.row();
 
@@ -145,6 +150,21 @@ PlaceResult PlaceAt(model::Chart& chart, EditorState& state, EditDisplay& displa
   }
   run.Finish();
   return run.result;
+}
+
+}  // namespace
+
+PlaceResult PlaceAt(model::Chart& chart, EditorState& state, EditDisplay& display, int k,
+                    ClickCell click) {
+  if (!model::IsHorizontalLine(k)) click.betweenColumns = false;
+  // A click is one change for Undo; a move's second click takes the lift of the first with it.
+  const int lift = LiftCompletedBy(chart, k);
+  const int count = chart.journal.JournalCount;
+  const PlaceResult result = PlaceOnce(chart, state, display, k, click);
+  const bool moved = lift >= 0 && chart.PendingMove.mode == 0 && chart.journal.JournalCount > count;
+  const int first = moved ? lift : count;
+  if (chart.journal.JournalCount - first > 1) model::GroupJournalRecords(chart, first);
+  return result;
 }
 
 bool IsColumnRunBlocked(model::Chart& chart, const ClickCell& click, int column, int r1, int r2) {

@@ -20,7 +20,8 @@ struct PlaceResult {
 
 // The drawing click of tool kind k at the click's cell. The placement state of a line or
 // bracket in progress is state.placement; figures are drawn and changed cells reported on
-// the display.
+// the display. What the click journals is one change for Undo, together with the lift of the
+// symbol it puts down again (a move).
 PlaceResult PlaceAt(model::Chart& chart, EditorState& state, EditDisplay& display, int k,
                     ClickCell click);
 

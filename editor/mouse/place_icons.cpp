@@ -4,7 +4,6 @@
 #include "editor/mouse/placement_steps.h"
 #include "model/kind_roles.h"
 #include "model/symbol_tables.h"
-#include "model/undo_journal.h"
 
 namespace editor {
 
@@ -26,16 +25,14 @@ void InsertIntoLine(PlacementClick& run, int k, const model::CellHit& hit) {
   const int adds = model::SplitLineAdds(chart, k, hit.slot, c);
   if (!model::HasRoomFor(chart, {1, adds - 1, 0})) return;
 
-  const int lift = LiftCompletedBy(chart, 1, k);
   const model::PendingMoveState move = chart.PendingMove;
   model::SplitLineAt(chart, 1, k, hit.kind, c, r, hit.slot);
   chart.PendingMove = move;
   ReleaseForeignMove(chart, 1, k);
-  const bool added = model::AddType1Symbol(chart, k, model::kUnmarked, c, r, -1, -1) != 0;
+  model::AddType1Symbol(chart, k, model::kUnmarked, c, r, -1, -1);
   run.result.code = BypassResult(k);
   // The flow reaches a Right Bypass round the bypass, not along the line.
   if (k == model::kRightBypass) model::EraseLineCovering(chart, c, r);
-  if (added) model::GroupJournalRecords(chart, lift);
   run.ChangedLine(line);
 }
 
@@ -46,12 +43,10 @@ void PlaceNewIcon(PlacementClick& run, int k) {
   if (!model::HasRoomFor(chart, {1, plan.Adds(), 0})) return;
 
   ReleaseForeignMove(chart, 1, k);
-  const int lift = LiftCompletedBy(chart, 1, k);
   if (model::AddType1Symbol(chart, k, model::kUnmarked, c, r, -1, -1) == 0) return;
   run.ChangedCell(c, r);
   run.result.code = BypassResult(k);
   if (!NoJoinAfter(k)) Join(run, k, c, r);
-  model::GroupJournalRecords(chart, lift);
 }
 
 // Lifting an icon: it is removed while the pending move names its slot, so that the next
@@ -151,7 +146,6 @@ void PlaceRowElement(PlacementClick& run, int k) {
   // A line is removed before it is added again, so it frees its own slot first.
   if (!model::HasRoomFor(chart, {0, RoomAdds(chart, k, c, check) - 1 + plan.Adds(), 1})) return;
 
-  const int lift = LiftCompletedBy(chart, 3, k);
   const int left = check.lineSlots[0];
   if (left != 0 && chart.Type2Table[left].column1 < c) {
     CutLineReachingElement(run, k, left);
@@ -168,7 +162,6 @@ void PlaceRowElement(PlacementClick& run, int k) {
   const int slot = model::AddType3Symbol(chart, k, model::kUnmarked, c, r, c + 2, r, -1, -1);
   chart.movedColourIndex = 0;
   if (slot == 0) return;
-  model::GroupJournalRecords(chart, lift);
   if (chart.Type3Table[slot].textRef >= 0) chart.PendingMove = {};
   run.ChangedElement(chart.Type3Table[slot]);
 }

@@ -54,10 +54,6 @@ class PlacementClick {
 // its texts, note and colour.
 void ReleaseForeignMove(model::Chart& chart, int table, int k);
 
-// The journal record of the lift that a placement of kind k into table 1 or 3 completes: the
-// removal of the lifted symbol when it is the last change, -1 otherwise. Once the symbol is
-// down, model::GroupJournalRecords from there makes the lift and the placement one change.
-int LiftCompletedBy(const model::Chart& chart, int table, int k);
 
 // The join of a placed element at (c, r), reported as changed; lineKind as for model::JoinToLeft.
 void Join(PlacementClick& run, int k, int c, int r, int attr = model::kUnmarked, int lineKind = 0);

@@ -294,10 +294,20 @@ TEST_F(MouseEngineTest, LiftedIconComesBackWithItsTextNoteAndColour) {
   EXPECT_EQ(ChartContents(chart()), before);
 }
 
-// A move is one change: one Undo puts the lifted symbol back where it was, with the lines its
-// placement cut or joined, and one Redo moves it again. So for an icon put down on an empty
-// cell or into a line, and for a row element.
-TEST_F(MouseEngineTest, AMoveIsOneUndo) {
+// A click is one change: one Undo takes back a placement with the lines it cut or joined.
+// A move is one too: one Undo puts the lifted symbol back where it was, and one Redo moves it
+// again. So for an icon put down on an empty cell or into a line, and for a row element.
+TEST_F(MouseEngineTest, AClickAndAMoveAreOneUndoEach) {
+  Build("S1 8,8; L12 8,8 20,8");
+  const auto unplaced = ChartContents(chart());
+  shell_.SelectTool(model::kHandle);
+  Run({'L', 12, 8});  // cuts the line in two
+  const auto placed = ChartContents(chart());
+  EXPECT_EQ(model::UndoOnce(chart()), 1);
+  EXPECT_EQ(ChartContents(chart()), unplaced);
+  EXPECT_EQ(model::RedoOnce(chart()), 1);
+  EXPECT_EQ(ChartContents(chart()), placed);
+
   struct MoveCase {
     const char* name;
     const char* before;

@@ -125,7 +125,6 @@ TEST_F(RunningEditorMouseTest, ToolKeysAndToolBarChooseWhatThePressPlaces) {
   EXPECT_EQ(ChartContents(window.chart()), Contents("S4 10,8; L12 10,8 14,8; S1 14,8"));
 
   QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);  // Undo: the Originate and its line
-  QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(ChartContents(window.chart()), Contents("S4 10,8"));
 }
 
