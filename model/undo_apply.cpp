@@ -48,11 +48,20 @@ void RestoreBracket(Chart& chart, const JournalEntry& e) {
   }
 }
 
+// The step that undoes an "A", "R" or "S2" record, and the one that redoes an "A" or "R".
+ImageStep UndoingStep(const JournalEntry& e) {
+  if (e.code[0] == 'A') return ImageStep::kRemove;
+  return e.code[0] == 'R' ? ImageStep::kAddBack : ImageStep::kRestoreEnd;
+}
+ImageStep RedoingStep(const JournalEntry& e) {
+  return e.code[0] == 'A' ? ImageStep::kAddBack : ImageStep::kRemove;
+}
+
 // A record inside a group, undone: symbol images, shortened lines and bracket rows; markers
 // and anything else do nothing.
 void UndoEnclosed(Chart& chart, const JournalEntry& e) {
   if (IsSymbolRecord(e) || e.Is("S2")) {
-    UndoSymbolRecord(chart, e.code[0], e);
+    UndoSymbolRecord(chart, UndoingStep(e), e);
   } else if (e.Is("V3")) {
     RestoreBracket(chart, e);
   }
@@ -60,7 +69,7 @@ void UndoEnclosed(Chart& chart, const JournalEntry& e) {
 
 // A record inside a group, redone: an "A" image is added again, an "R" image removed again.
 void RedoEnclosed(Chart& chart, const JournalEntry& e) {
-  if (IsSymbolRecord(e)) UndoSymbolRecord(chart, e.code[0] == 'A' ? 'R' : 'A', e);
+  if (IsSymbolRecord(e)) UndoSymbolRecord(chart, RedoingStep(e), e);
 }
 
 void IgnoreEnclosed(Chart&, const JournalEntry&) {}
@@ -110,7 +119,7 @@ bool PreviousRecordIs(const Chart& chart, std::string_view code) {
 void UndoEntry(Chart& chart, const JournalEntry& e) {
   const char first = e.code[0];
   if (IsSymbolRecord(e) || e.Is("S2")) {
-    UndoSymbolRecord(chart, first, e);
+    UndoSymbolRecord(chart, UndoingStep(e), e);
   } else if (e.Is("BP") || e.Is("BC") || e.Is("II") || e.Is("DF") || e.Is("ID")) {
     // A start marker on its own ends nothing.
     if (e.a == 1) UndoBackTo(chart, StartsWith(first), UndoEnclosed);

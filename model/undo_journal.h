@@ -125,12 +125,17 @@ int UndoOnce(Chart& chart);
 // nothing was undone or a change was made since the last Undo; the caller then shows the box.
 int RedoOnce(Chart& chart);
 
-// Reverses one symbol record read by ReadJournal, with action 'A' (remove the imaged
-// symbol), 'R' (add the image again, in the slot it was taken from when that is free, then
-// keep horizontal lines from running through it) or 'S' (give a shortened horizontal line
-// its old column2 back). Redo uses 'A' for "R" records and 'R' for "A" records. Runs with
-// JournalOff and LineMergeOff set. Returns 1 when the chart changed, else 0.
-int UndoSymbolRecord(Chart& chart, char action, const JournalEntry& entry);
+// What undoing or redoing a symbol record does with its image.
+enum class ImageStep {
+  kRemove,      // remove the imaged symbol: undoes an "A" record, redoes an "R" record
+  kAddBack,     // add the image again, in the slot it was taken from when that is free, then
+                // keep horizontal lines from running through it: undoes "R", redoes "A"
+  kRestoreEnd,  // give a shortened horizontal line its old column2 back: undoes "S2"
+};
+
+// Applies the step to one symbol record read by ReadJournal. Runs with JournalOff and
+// LineMergeOff set. Returns 1 when the chart changed, else 0.
+int UndoSymbolRecord(Chart& chart, ImageStep step, const JournalEntry& entry);
 
 // When a text dialog opens: loads the symbol's text into the working lines (LoadSymbolText),
 // keeps their count as OldLineCount and copies them to the text journal. Returns the number

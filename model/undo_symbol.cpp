@@ -58,7 +58,7 @@ void StartCoveringLineAt(Chart& chart, int coverColumn, int row, int newStart,
   RestartLine(chart, slot, newStart);
 }
 
-// ---- 'A': remove the imaged symbol. The slot the record names is tried first; when it holds
+// ---- Remove the imaged symbol. The slot the record names is tried first; when it holds
 // something else, the symbol is looked up by its position.
 
 int RemoveType1Image(Chart& chart, const JournalEntry& entry) {
@@ -103,7 +103,7 @@ int RemoveType3Image(Chart& chart, const JournalEntry& entry) {
   return slot != 0 ? RemoveType3Symbol(chart, slot) : 0;
 }
 
-// ---- 'R': add the image again, then keep horizontal lines from running through it.
+// ---- Add the image again, then keep horizontal lines from running through it.
 
 // "<kind> at <row letters> - <column>" for message 114.
 std::string OccupiedCellText(const Chart& chart, int kind, int column, int row) {
@@ -158,7 +158,7 @@ int AddType3Image(Chart& chart, const JournalEntry& entry) {
   return 1;
 }
 
-// ---- 'S': the horizontal line a column deletion shortened gets its old end back.
+// ---- Restore an end: the horizontal line a column deletion shortened gets its old end back.
 
 int RestoreLineEnd(Chart& chart, const JournalEntry& entry) {
   const Type2Symbol& image = entry.image2;
@@ -174,26 +174,25 @@ int RestoreLineEnd(Chart& chart, const JournalEntry& entry) {
 
 }  // namespace
 
-int UndoSymbolRecord(Chart& chart, char action, const JournalEntry& entry) {
+int UndoSymbolRecord(Chart& chart, ImageStep step, const JournalEntry& entry) {
   const FlagScope journalOff(chart.JournalOff, true);
   const FlagScope lineMergeOff(chart.LineMergeOff, true);
   const int table = entry.Table();
-  switch (action) {
-    case 'A':
+  switch (step) {
+    case ImageStep::kRemove:
       if (table == 1) return RemoveType1Image(chart, entry);
       if (table == 2) return RemoveType2Image(chart, entry);
       if (table == 3) return RemoveType3Image(chart, entry);
       return 0;
-    case 'R':
+    case ImageStep::kAddBack:
       if (table == 1) return AddType1Image(chart, entry);
       if (table == 2) return AddType2Image(chart, entry);
       if (table == 3) return AddType3Image(chart, entry);
       return 0;
-    case 'S':
+    case ImageStep::kRestoreEnd:
       return table == 2 ? RestoreLineEnd(chart, entry) : 0;
-    default:
-      return 0;
   }
+  return 0;
 }
 
 }  // namespace model
