@@ -13,19 +13,6 @@
 namespace model {
 namespace {
 
-template <class F>
-void ForEachTable(const Chart& chart, F&& f) {
-  f(chart.Type1Table);
-  f(chart.Type2Table);
-  f(chart.Type3Table);
-}
-template <class F>
-void ForEachTable(Chart& chart, F&& f) {
-  f(chart.Type1Table);
-  f(chart.Type2Table);
-  f(chart.Type3Table);
-}
-
 bool Marked(std::uint8_t attr) { return MarkState(attr) == kMarkBlock; }
 
 // The record moved by (dc, dr): every column field by dc, every row field by dr.

@@ -92,7 +92,15 @@ R WithTable(ChartRef& chart, int table, R none, F&& f) {
   }
 }
 
-// The same for the table that holds the kind.
+// Calls f with each of the chart's three tables in turn, const or not as the chart is.
+template <class ChartRef, class F>
+void ForEachTable(ChartRef& chart, F&& f) {
+  f(chart.Type1Table);
+  f(chart.Type2Table);
+  f(chart.Type3Table);
+}
+
+// WithTable for the table that holds the kind.
 template <class ChartRef, class R, class F>
 R WithTableOfKind(ChartRef& chart, int kind, R none, F&& f) {
   return WithTable(chart, KindTableMap(kind), none, f);

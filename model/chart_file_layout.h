@@ -110,9 +110,15 @@ inline constexpr std::size_t kRecordAttrAt = 1;
 inline constexpr std::size_t kRecordFieldsAt = 2;
 
 inline constexpr bool HasNotes(int version) { return version >= 4; }
-inline constexpr std::size_t Type1RecordBytes(int version) { return HasNotes(version) ? 10 : 8; }
-inline constexpr std::size_t Type2RecordBytes(int version) { return HasNotes(version) ? 14 : 12; }
-inline constexpr std::size_t Type3RecordBytes(int version) { return Type2RecordBytes(version); }
+inline constexpr std::size_t Type1RecordBytes(int version) {
+  return StoredRecordBytes<Type1Symbol>(HasNotes(version));
+}
+inline constexpr std::size_t Type2RecordBytes(int version) {
+  return StoredRecordBytes<Type2Symbol>(HasNotes(version));
+}
+inline constexpr std::size_t Type3RecordBytes(int version) {
+  return StoredRecordBytes<Type3Symbol>(HasNotes(version));
+}
 
 // Records each table can take from a file: every slot but the two sentinels.
 inline constexpr int kMaxType1Records = kType1Capacity - 2;

@@ -9,6 +9,7 @@
 #include "model/chart.h"
 #include "model/chart_file_layout.h"
 #include "model/kind_roles.h"
+#include "model/record_bytes.h"
 #include "model/record_chain.h"
 
 namespace model {
@@ -167,15 +168,10 @@ std::uint8_t WrittenAttr(std::uint8_t attr) { return static_cast<std::uint8_t>(a
 template <class Symbol>
 void PutRecord(ByteWriter& out, std::size_t at, const Written<Symbol>& w) {
   Symbol s = w.record;
+  s.attr = WrittenAttr(s.attr);
   s.textRef = w.textRef;
   s.noteRef = w.noteRef;
-  out.U8(at + cf::kRecordKindAt, s.kind);
-  out.U8(at + cf::kRecordAttrAt, WrittenAttr(s.attr));
-  std::size_t offset = at + cf::kRecordFieldsAt;
-  for (const RecordField<Symbol>& field : StoredFields<Symbol>(true)) {
-    out.I16(offset, s.*field.member);
-    offset += 2;
-  }
+  PutStoredRecord(out, at, s);
 }
 
 template <class Symbol>

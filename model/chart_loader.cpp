@@ -17,6 +17,7 @@
 #include "model/kind_roles.h"
 #include "model/kinds.h"
 #include "model/old_version_conversions.h"
+#include "model/record_bytes.h"
 #include "model/symbol_tables.h"
 #include "model/undo_journal.h"
 
@@ -248,14 +249,7 @@ std::vector<std::string> PrefixedNames(const std::vector<TextRecord>& texts,
 // One symbol record of the file at `at`: kind, attr, then the fields the file stores.
 template <class Symbol>
 Symbol DecodeSymbol(const ByteReader& in, std::size_t at, bool notes) {
-  Symbol s;
-  s.kind = in.U8(at + cf::kRecordKindAt);
-  s.attr = in.U8(at + cf::kRecordAttrAt);
-  std::size_t offset = at + cf::kRecordFieldsAt;
-  for (const RecordField<Symbol>& field : StoredFields<Symbol>(notes)) {
-    s.*field.member = in.I16(offset);
-    offset += 2;
-  }
+  Symbol s = GetStoredRecord<Symbol>(in, at, notes);
   // These lines always land one column to the right of where they leave.
   if constexpr (std::is_same_v<Symbol, Type2Symbol>) {
     if (IsConnectionLine(s.kind)) s.column2 = static_cast<std::int16_t>(s.column1 + 1);

@@ -48,9 +48,7 @@ void RepairChartForSave(Chart& chart) {
     if (IsHorizontalLine(line.kind) && line.column2 < line.column1)
       std::swap(line.column1, line.column2);
   }
-  RestoreColumnOrder(chart.Type1Table);
-  RestoreColumnOrder(chart.Type2Table);
-  RestoreColumnOrder(chart.Type3Table);
+  ForEachTable(chart, [](auto& table) { RestoreColumnOrder(table); });
 
   RemoveOffGrid(chart, chart.Type1Table,
                 [](const Type1Symbol& s) { return std::pair<int, int>(s.column, s.row); },

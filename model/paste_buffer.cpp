@@ -13,6 +13,7 @@
 #include "model/file_commit.h"
 #include "model/kind_roles.h"
 #include "model/kinds.h"
+#include "model/record_bytes.h"
 #include "model/record_chain.h"
 #include "model/text_store.h"
 
@@ -41,58 +42,25 @@ class ScratchFiles final : public platform::FileService {
 // and note index), and the size of the end record that closes its section.
 template <class Record>
 constexpr std::size_t RecordBytes() {
-  return 2 + 2 * StoredFields<Record>(true).size();
+  return StoredRecordBytes<Record>(true);
 }
 template <class Record>
 constexpr std::size_t EndRecordBytes() {
   return std::is_same_v<Record, Type2Symbol> ? 14 : 10;
 }
-template <class Record>
-int TableCapacity();
-template <>
-int TableCapacity<Type1Symbol>() { return kType1Capacity; }
-template <>
-int TableCapacity<Type2Symbol>() { return kType2Capacity; }
-template <>
-int TableCapacity<Type3Symbol>() { return kType3Capacity; }
-
-template <class Record>
-void PutRecord(ByteWriter& out, std::size_t at, const Record& r) {
-  out.U8(at, r.kind);
-  out.U8(at + 1, r.attr);
-  std::size_t offset = at + 2;
-  for (const auto& field : StoredFields<Record>(true)) {
-    out.I16(offset, r.*field.member);
-    offset += 2;
-  }
-}
-
-template <class Record>
-Record GetRecord(const ByteReader& in, std::size_t at) {
-  Record r;
-  r.kind = in.U8(at);
-  r.attr = in.U8(at + 1);
-  std::size_t offset = at + 2;
-  for (const auto& field : StoredFields<Record>(true)) {
-    r.*field.member = in.I16(offset);
-    offset += 2;
-  }
-  return r;
-}
-
 // Writes a section and its end record: a kind of 99 followed by the bytes of the record
 // before it. Returns the offset after the section.
 template <class Record>
 std::size_t PutSection(ByteWriter& out, std::size_t at, const std::vector<Record>& records) {
   Record last;
   for (const Record& r : records) {
-    PutRecord(out, at, r);
+    PutStoredRecord(out, at, r);
     at += RecordBytes<Record>();
     last = r;
   }
   std::vector<std::uint8_t> end;
   ByteWriter endOut(end);
-  PutRecord(endOut, 0, last);
+  PutStoredRecord(endOut, 0, last);
   end.resize(EndRecordBytes<Record>());
   end[0] = kEndKind;
   out.Bytes(at, end);
@@ -112,13 +80,13 @@ bool Fits(const Type3Symbol& r) { return KindTableMap(r.kind) == 3; }
 // or more records than the table has slots.
 template <class Record>
 std::size_t GetSection(const ByteReader& in, std::size_t at, std::vector<Record>& records) {
-  const int most = TableCapacity<Record>() - 2;
+  const int most = RecordLayout<Record>::kCapacity - 2;
   while (in.Has(at, 1)) {
     if (in.U8(at) >= kEndKind) {
       return in.Has(at, EndRecordBytes<Record>()) ? at + EndRecordBytes<Record>() : 0;
     }
     if (!in.Has(at, RecordBytes<Record>()) || static_cast<int>(records.size()) >= most) return 0;
-    Record r = GetRecord<Record>(in, at);
+    Record r = GetStoredRecord<Record>(in, at, true);
     if (!Fits(r)) return 0;
     r.attr = ClearedMark(r.attr);
     records.push_back(r);

@@ -34,15 +34,12 @@ int SetPathMark(Chart& chart, ElementRef element, int mark) {
 }
 
 void ClearPathMarks(Chart& chart) {
-  auto clear = [](auto& table) {
+  ForEachTable(chart, [](auto& table) {
     for (auto [slot, record] : table) {
       const int mark = MarkState(record.attr);
       if (mark == kMarkPath || mark == kMarkExcluded) record.attr = ClearedMark(record.attr);
     }
-  };
-  clear(chart.Type1Table);
-  clear(chart.Type2Table);
-  clear(chart.Type3Table);
+  });
 }
 
 int ToggleExclusion(Chart& chart, ElementRef element) {

@@ -288,13 +288,10 @@ void AdjustNoteRefs(Chart& chart, int noteRef, int delta) {
 }
 
 void ClearMarks(Chart& chart) {
-  auto clear = [](auto& table) {
+  ForEachTable(chart, [](auto& table) {
     for (int slot = 1; slot < table.tail(); ++slot)
       if (table.InUse(slot)) table[slot].attr = ClearedMark(table[slot].attr);
-  };
-  clear(chart.Type1Table);
-  clear(chart.Type2Table);
-  clear(chart.Type3Table);
+  });
 }
 
 }  // namespace model

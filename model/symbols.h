@@ -118,7 +118,7 @@ struct RecordField {
   std::int16_t Record::*member;
 };
 
-// Each record type's table and its 16-bit fields after the kind and attr bytes, in the order
+// Each record type's table, that table's slots, and its 16-bit fields after the kind and attr bytes, in the order
 // chart files and journal images hold them: the position (its first field is the column the
 // list is ordered by, the first two the cell the symbol's text is anchored at), textRef and
 // noteRef, then prev and next, which only journal images keep.
@@ -129,6 +129,7 @@ template <>
 struct RecordLayout<Type1Symbol> {
   using R = Type1Symbol;
   static constexpr int kTable = 1;
+  static constexpr int kCapacity = kType1Capacity;
   static constexpr std::array<RecordField<R>, 6> kFields{{{"column", &R::column},
                                                           {"row", &R::row},
                                                           {"textRef", &R::textRef},
@@ -141,6 +142,7 @@ template <>
 struct RecordLayout<Type2Symbol> {
   using R = Type2Symbol;
   static constexpr int kTable = 2;
+  static constexpr int kCapacity = kType2Capacity;
   static constexpr std::array<RecordField<R>, 8> kFields{{{"column1", &R::column1},
                                                           {"row1", &R::row1},
                                                           {"column2", &R::column2},
@@ -155,6 +157,7 @@ template <>
 struct RecordLayout<Type3Symbol> {
   using R = Type3Symbol;
   static constexpr int kTable = 3;
+  static constexpr int kCapacity = kType3Capacity;
   static constexpr std::array<RecordField<R>, 8> kFields{{{"column", &R::column},
                                                           {"row", &R::row},
                                                           {"topRow", &R::topRow},
@@ -178,6 +181,12 @@ constexpr std::span<const RecordField<Record>> PositionFields() {
 template <class Record>
 constexpr std::span<const RecordField<Record>> StoredFields(bool withNote) {
   return AllFields<Record>().first(AllFields<Record>().size() - (withNote ? 2 : 3));
+}
+
+// The bytes of a stored record: the kind and attr bytes and the stored fields.
+template <class Record>
+constexpr std::size_t StoredRecordBytes(bool withNote) {
+  return 2 + 2 * StoredFields<Record>(withNote).size();
 }
 
 // Every field is listed once: the kind and attr bytes and the list make up the record.
