@@ -5,6 +5,7 @@
 #include "model/kinds.h"
 #include "model/record_chain.h"
 #include "model/symbol_refs.h"
+#include "model/text_store.h"
 #include "model/undo_steps.h"
 
 namespace model {
@@ -46,6 +47,14 @@ void RecordTextChange(Chart& chart, int kind, int slot) {
   const char code[2] = {'T', static_cast<char>('0' + table)};
   WriteJournal(chart, std::string_view(code, 2), slot, oldLines, newLines, count);
   if (!journal.full) journal.TextJournalPos = static_cast<std::int16_t>(newLines + count);
+}
+
+int StoreJournalledText(Chart& chart, int kind, int slot, int mode) {
+  ++chart.ModifiedCount;
+  const int stored = StoreSymbolText(chart, kind, slot, mode);
+  if (stored < 0) return stored;
+  RecordTextChange(chart, kind, slot);
+  return stored;
 }
 
 int RestoreJournalText(Chart& chart, const JournalEntry& entry, bool newLines) {

@@ -146,4 +146,9 @@ int RecordTextBefore(Chart& chart, int kind, int slot);
 // "T" with the table digit (a = slot, b = old lines, c = new lines, d = new line count).
 void RecordTextChange(Chart& chart, int kind, int slot);
 
+// When a text dialog's OK stores the working lines as the symbol's text (StoreSymbolText
+// with `mode`): one edit that marks the chart modified and that Undo reverses. Returns what
+// StoreSymbolText returns; below 0 nothing is journalled.
+int StoreJournalledText(Chart& chart, int kind, int slot, int mode);
+
 }  // namespace model

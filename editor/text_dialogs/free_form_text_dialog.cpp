@@ -204,7 +204,6 @@ void FreeFormTextDialog::Store(int mode) {
     return;
   }
   if (actor_ != nullptr) RememberChoiceNames(chart, f.actor, f.location);
-  ++chart.ModifiedCount;
   if (StoreEditedText(chart, kind_, slot_, mode, lines) < 0) return;
   outcome_ = Outcome::kStored;
   accept();

@@ -326,7 +326,6 @@ void StructuredTextDialog::Store(int mode) {
     return;
   }
   if (HasLocationChoice(kind_)) RememberChoiceNames(chart, f.actor, f.location);
-  ++chart.ModifiedCount;
   int kind = kind_;
   if (layout_ == TextLayout::kFreeText) {
     kind = deleteOnPrint_->isChecked() ? model::kFreeTextDeletedOnPrint : model::kFreeText;

@@ -183,10 +183,7 @@ void RememberTextDialogPlace(const QDialog& dialog, TextDialogContext& context) 
 int StoreEditedText(model::Chart& chart, int kind, int slot, int mode,
                     const std::array<model::TextRecord, model::kWorkingLines>& lines) {
   chart.text.workingLines = lines;
-  const int stored = model::StoreSymbolText(chart, kind, slot, mode);
-  if (stored < 0) return stored;
-  model::RecordTextChange(chart, kind, slot);
-  return stored;
+  return model::StoreJournalledText(chart, kind, slot, mode);
 }
 
 void RememberChoiceNames(model::Chart& chart, const std::string& actor,

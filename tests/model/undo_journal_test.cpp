@@ -402,6 +402,20 @@ TEST_F(UndoJournalTest, TextChangesOfLinesAndRowElementsUseTheirTables) {
   EXPECT_TRUE(ReadJournal(chart, 1).Is("T3"));
 }
 
+TEST_F(UndoJournalTest, ADialogsStoredTextMarksTheChartModifiedAndIsOneUndo) {
+  const int icon = Icon(kInspect, 4, 4);
+  GiveText(kInspect, icon, {{"old", 0}});
+  ClearJournal(chart);
+  chart.ModifiedCount = 0;
+  ExpectOneUndoAndRedo([&] {
+    RecordTextBefore(chart, kInspect, icon);
+    chart.text.workingLines[0].setText("new");
+    ASSERT_EQ(StoreJournalledText(chart, kInspect, icon, kPlaceUnchanged), 1);
+  });
+  EXPECT_NE(chart.ModifiedCount, 0);
+  EXPECT_EQ(ReadSymbolLine(icon), "new");
+}
+
 // ---- Groups
 
 TEST_F(UndoJournalTest, APasteIsUndoneAndRedoneWhole) {
