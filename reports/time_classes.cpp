@@ -1,0 +1,45 @@
+#include "reports/time_classes.h"
+
+#include "model/chart.h"
+#include "model/notes.h"
+#include "reports/durations.h"
+
+namespace reports {
+
+TimeClass KindTimeClass(int kind) {
+  switch (kind) {
+    case model::kOriginate:
+    case model::kAddAlter:
+    case model::kDoOperation:
+    case model::kInspectAddAlter: return TimeClass::ValueAdded;
+    case model::kHandle:
+    case model::kDestroy: return TimeClass::NonValueAdded;
+    case model::kInspect: return TimeClass::Inspection;
+    case model::kTransport: return TimeClass::Transport;
+    case model::kStoreDelay: return TimeClass::Delay;
+    default: return TimeClass::None;
+  }
+}
+
+int TimeFieldOfKind(int kind) { return kind == model::kTransport ? kTravelTimeField : kTimeField; }
+
+double StepSeconds(const model::Chart& chart, int slot) {
+  const model::Type1Symbol* symbol = chart.Type1Table.Find(slot);
+  if (symbol == nullptr || KindTimeClass(symbol->kind) == TimeClass::None) return 0;
+  const std::string time = model::ReadNoteField(chart, 1, slot, TimeFieldOfKind(symbol->kind));
+  return ParseTimeText(time, chart.header.workingHoursPerDay);
+}
+
+void TimeSums::Add(TimeClass timeClass, double seconds) {
+  switch (timeClass) {
+    case TimeClass::ValueAdded: valueAdded += seconds; break;
+    case TimeClass::NonValueAdded: nonValueAdded += seconds; break;
+    case TimeClass::Inspection: inspection += seconds; break;
+    case TimeClass::Transport: transport += seconds; return;
+    case TimeClass::Delay: delay += seconds; return;
+    case TimeClass::None: return;
+  }
+  operation += seconds;
+}
+
+}  // namespace reports
