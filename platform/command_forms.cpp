@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -57,11 +58,31 @@ std::string FormCall(const CommandForm& form) {
   return call;
 }
 
-const CommandForm* FindForm(const std::vector<CommandForm>& forms, std::string_view option) {
-  const auto found = std::find_if(forms.begin(), forms.end(), [option](const CommandForm& f) {
-    return !f.option.empty() && f.option == option;
+// Whether the form's option words are the first words of the command line.
+bool OptionMatches(const CommandForm& form, std::span<const std::string> words) {
+  const std::vector<std::string_view> optionWords = Words(form.option);
+  if (optionWords.empty() || optionWords.size() > words.size()) return false;
+  return std::equal(optionWords.begin(), optionWords.end(), words.begin());
+}
+
+const CommandForm* FindForm(const std::vector<CommandForm>& forms,
+                            std::span<const std::string> words) {
+  const auto found = std::find_if(forms.begin(), forms.end(), [words](const CommandForm& f) {
+    return OptionMatches(f, words);
   });
   return found == forms.end() ? nullptr : &*found;
+}
+
+// The words an unknown command line is reported by: the first, and the second too when the
+// first begins a family of forms ("--report bogus").
+std::string UnknownOption(const std::vector<CommandForm>& forms,
+                          std::span<const std::string> words) {
+  const bool family = words.size() > 1 && std::any_of(forms.begin(), forms.end(),
+                                                      [&](const CommandForm& f) {
+                                                        return Words(f.option).size() > 1 &&
+                                                               Words(f.option)[0] == words[0];
+                                                      });
+  return family ? words[0] + ' ' + words[1] : words[0];
 }
 
 bool TakesArgumentCount(const CommandForm& form, std::size_t count) {
@@ -188,14 +209,16 @@ std::string ManualPage(const ProgramForms& program) {
 std::optional<int> RunCommandForm(const ProgramForms& program, int argc, char** argv,
                                   std::ostream& out, std::ostream& err) {
   if (argc < 2 || argv[1][0] != '-') return std::nullopt;
-  const std::string_view option = argv[1];
+  const std::vector<std::string> words(argv + 1, argv + argc);
   const std::vector<CommandForm> forms = AllForms(program);
-  const CommandForm* form = FindForm(forms, option);
-  const std::vector<std::string> arguments(argv + 2, argv + argc);
+  const CommandForm* form = FindForm(forms, words);
+  const std::string_view option = form != nullptr ? form->option : std::string_view(words[0]);
+  const std::size_t optionWords = form != nullptr ? Words(form->option).size() : 1;
+  const std::span<const std::string> arguments = std::span(words).subspan(optionWords);
   if (form == nullptr || !TakesArgumentCount(*form, arguments.size())) {
     err << program.program << ": ";
     if (form == nullptr)
-      err << "unknown option " << option << '\n';
+      err << "unknown option " << UnknownOption(forms, words) << '\n';
     else if (form->arguments.empty())
       err << option << " takes no arguments\n";
     else

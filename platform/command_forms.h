@@ -11,7 +11,9 @@
 namespace platform {
 
 struct CommandForm {
-  std::string_view option;       // "--dump"; empty for the program's window
+  // "--dump"; empty for the program's window. An option of several words ("--report toc")
+  // matches that many arguments, so that a family of forms shares its first word.
+  std::string_view option;
   std::string_view arguments;    // as the usage shows them: "CHART", "IN OUT"; "[X]" is optional
   std::string_view description;  // one line, no full stop
   // Runs the form with the arguments after the option, whose count the table has already

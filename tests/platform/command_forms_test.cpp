@@ -34,7 +34,21 @@ struct Outcome {
   std::string err;
 };
 
-Outcome RunWith(std::vector<std::string> args) {
+// A program whose forms share their first word.
+constexpr platform::CommandForm kFamilyForms[] = {
+    {"--kind first", "A", "the first of a family", RunForm},
+    {"--kind second", "A B", "the second of a family", RunForm},
+    {"--kindly", "", "an option that only starts like the family", RunForm},
+};
+
+constexpr platform::ProgramForms kFamilyProgram = {
+    .program = "fam",
+    .summary = "family test program",
+    .description = "Runs tests.",
+    .forms = kFamilyForms,
+};
+
+Outcome RunWith(std::vector<std::string> args, const platform::ProgramForms& program = kProgram) {
   args.insert(args.begin(), "prog");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -42,7 +56,7 @@ Outcome RunWith(std::vector<std::string> args) {
   std::ostringstream out, err;
   Outcome outcome;
   outcome.code =
-      platform::RunCommandForm(kProgram, static_cast<int>(args.size()), argv.data(), out, err);
+      platform::RunCommandForm(program, static_cast<int>(args.size()), argv.data(), out, err);
   outcome.out = out.str();
   outcome.err = err.str();
   return outcome;
@@ -99,6 +113,37 @@ TEST(CommandFormsTest, AWrongCommandLineShowsWhyAndTheUsageOnErrorWithCodeTwo) {
     EXPECT_EQ(outcome.err, c.why + platform::UsageText(kProgram));
     EXPECT_TRUE(runs.empty());
   }
+}
+
+TEST(CommandFormsTest, AFamilyOfFormsIsChosenByItsSecondWord) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::vector<std::string> ranWith;
+    std::string err;  // the reason, before the usage
+  } cases[] = {
+      {{"--kind", "first", "a"}, 7, {"a"}, ""},
+      {{"--kind", "second", "a", "b"}, 7, {"a", "b"}, ""},
+      {{"--kindly"}, 7, {}, ""},
+      {{"--kind"}, 2, {}, "fam: unknown option --kind\n"},
+      {{"--kind", "third", "a"}, 2, {}, "fam: unknown option --kind third\n"},
+      {{"--kind", "second", "a"}, 2, {}, "fam: --kind second takes A B\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    runs.clear();
+    const Outcome outcome = RunWith(c.args, kFamilyProgram);
+    EXPECT_EQ(outcome.code, c.code);
+    if (c.code == 7) {
+      EXPECT_EQ(outcome.err, "");
+      ASSERT_EQ(runs.size(), 1u);
+      EXPECT_EQ(runs[0], c.ranWith);
+    } else {
+      EXPECT_EQ(outcome.err, c.err + platform::UsageText(kFamilyProgram));
+      EXPECT_TRUE(runs.empty());
+    }
+  }
+  EXPECT_NE(platform::UsageText(kFamilyProgram).find("fam --kind second A B"), std::string::npos);
 }
 
 TEST(CommandFormsTest, HelpAndVersionGoToStandardOutput) {
