@@ -3,7 +3,7 @@
 // three tables are filled to capacity (testing_support::FullChart). Every record of the three
 // tables carries three 30-character lines; the *StepTextsOnly variants leave the lines and
 // brackets without texts. Measured at the Normal zoom (30 columns) over the chart's first
-// corner, and at Show All.
+// corner, and at Show All; the overview window's paint at its default zoom and at Show All.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -19,6 +19,7 @@
 #include "platform/program_dir.h"
 #include "platform/qt/qt_surface.h"
 #include "render/chart_view.h"
+#include "render/overview_paint.h"
 #include "support/full_chart.h"
 
 namespace {
@@ -45,6 +46,24 @@ class PaintBench {
 
   const model::Chart& chart() const { return chart_; }
 
+  // The overview window's paint into a 1920 x 360 picture at overview zoom `zoom`, beside a
+  // main view of 30 columns over the chart's first corner.
+  void RepaintOverview(const render::VectorFont& font, int zoom) {
+    render::ViewState main;
+    main.clientWidth = kWidth;
+    main.clientHeight = kHeight;
+    main.ColumnsAcross = 30;
+    render::SetZoom(main, main.ColumnsAcross);
+    const render::OverviewView overview = render::ComputeOverview(
+        main, zoom, chart_.ScrollColumns, kWidth, kOverviewHeight, main.ViewOrigin);
+    QPainter painter(&overviewImage_);
+    overviewImage_.fill(Qt::white);
+    platform::QtSurface surface(painter, false, &overviewImage_);
+    surface.SetAntialiased(true);
+    render::Canvas canvas(surface, state_);
+    render::PaintOverview(canvas, font, chart_, main, overview, paint_.options);
+  }
+
   void Repaint(const render::VectorFont& font, int columns) {
     render::ViewState view;
     view.clientWidth = kWidth;
@@ -58,8 +77,10 @@ class PaintBench {
   }
 
  private:
+  static constexpr int kOverviewHeight = 360;
   model::Chart chart_;
   QImage image_;
+  QImage overviewImage_{kWidth, kOverviewHeight, QImage::Format_RGB32};
   render::RenderState state_;
   render::ToolBar bar_;
   render::StatusField status_;
@@ -106,6 +127,17 @@ void BM_PaintShowAll(benchmark::State& state) { Run(state, true, true); }
 void BM_PaintNormalZoomStepTextsOnly(benchmark::State& state) { Run(state, false, false); }
 void BM_PaintShowAllStepTextsOnly(benchmark::State& state) { Run(state, true, false); }
 
+// The overview at its default zoom (60 columns) and showing the whole chart.
+void RunOverview(benchmark::State& state, int zoom) {
+  PaintBench& bench = Bench(true);
+  for (auto _ : state) bench.RepaintOverview(Font(), zoom);
+  state.counters["columns"] = render::OverviewColumns(zoom, bench.chart().ScrollColumns);
+}
+void BM_PaintOverviewDistant(benchmark::State& state) { RunOverview(state, 4); }
+void BM_PaintOverviewShowAll(benchmark::State& state) { RunOverview(state, 5); }
+
+BENCHMARK(BM_PaintOverviewDistant)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintOverviewShowAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintNormalZoom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintShowAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintNormalZoomStepTextsOnly)->Unit(benchmark::kMillisecond);

@@ -107,6 +107,7 @@ void ChartWidget::PaintImage(const QRect& area) {
     render::PaintChartView(canvas, font_, chart_, view_, paint_);
   }
   MoveThumbs();
+  emit painted();
 }
 
 void ChartWidget::Repaint(const QRect& area) {

@@ -101,6 +101,8 @@ class ChartWidget : public QAbstractScrollArea {
  signals:
   // The view moved along the axis through a scroll bar or ScrollView.
   void viewScrolled(render::ScrollAxis axis);
+  // The chart was painted into the backing image (windows that follow the view paint then).
+  void painted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

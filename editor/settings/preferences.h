@@ -21,7 +21,7 @@ struct WindowPlace {
 
 struct Preferences {
   bool structuredTextDialog = true;  // PREFTXT: the text dialog's form
-  int overviewZoom = 0;
+  int overviewZoom = 4;  // BIRDZOOM: the overview's zoom index, 0..5
   std::optional<WindowPlace> overviewPlace;  // none: the start-up's default place
   std::string labelDatabase;  // the label database file
   int screenThickness = 0;  // 0..2

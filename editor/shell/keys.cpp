@@ -68,6 +68,7 @@ bool Home(Shell& shell) {
   render::ViewState& view = shell.state().view;
   view.ViewOrigin = {1, 1};
   render::UpdateScrollBars(view, shell.chart());
+  shell.ViewHomed();
   shell.RepaintWindow();
   return true;
 }
@@ -96,7 +97,7 @@ struct KeyEntry {
 
 constexpr KeyEntry kKeyTable[] = {
     {Qt::Key_F1, ContextHelp},
-    {Qt::Key_F2, NotBuiltKey<kCmdOverview>},
+    {Qt::Key_F2, RunCommand<kCmdOverview>},
     {Qt::Key_F3, RunCommand<kCmdLeaveSummaryChart>},
     {Qt::Key_F4, NotBuiltKey<kCmdTextMoving>},
     {Qt::Key_F5, NotBuiltKey<kCmdEndTextMoving>},

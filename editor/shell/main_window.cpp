@@ -51,6 +51,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
       pointer_(*this, *chartWidget_),
       mouse_(*this, *chartWidget_,
              [this](int x, int y) { return ChooseContextMenuCommand(x, y); }),
+      overview_(*this, *chartWidget_, render_, font_),
       connectors_(*this, textDialogs_, this, [this](render::GridCell cell) {
         chartWidget_->screenPaint().targetArrow = cell;
       }),
@@ -66,6 +67,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   RegisterSettingsCommands(commands_, *this, render_);
   RegisterPrintCommands(commands_, print_);
   mouse_.RegisterCommands(commands_);
+  overview_.RegisterCommands(commands_);
   RegisterSpellCheck(commands_, *chartWidget_);
   RegisterGlobalReplace(commands_, *chartWidget_);
   connectors_.Install(commands_, mouse_);
@@ -162,6 +164,8 @@ void MainWindow::MovePointerByCells(int columns, int rows) {
   chartWidget_->MovePointerByCells(columns, rows);
 }
 
+void MainWindow::ViewHomed() { overview_.Home(); }
+
 void MainWindow::LoadCursors() { cursors_.Load(render_); }
 
 void MainWindow::InstallMenus() {
@@ -189,6 +193,7 @@ void MainWindow::DrawTitleBlock(render::Canvas& canvas) {
 void MainWindow::DrawOverlays(render::Canvas& canvas) {
   if (const auto mode = state_.mode.get()) mode->DrawOverlay(canvas);
   DrawViewPageOverlay(canvas, *this, print_);
+  overview_.DrawMagnifierFrame(canvas);
   if (!state_.splashShown) return;
   render::DrawSplash(canvas, font_, state_.view.clientWidth, state_.view.clientHeight);
   state_.startTicks = std::chrono::steady_clock::now();

@@ -8,6 +8,7 @@
 
 #include "editor/connectors/connector_feature.h"
 #include "editor/mouse/chart_mouse.h"
+#include "editor/overview/overview_feature.h"
 #include "editor/printing/print_session.h"
 #include "gui/chart_widget.h"
 #include "editor/shell/commands.h"
@@ -48,6 +49,8 @@ class MainWindow final : public QMainWindow,
   ShellPointer& pointer() { return pointer_; }
   // Mouse editing; a feature gives its tool a press there (ChartMouse::SetToolPress).
   ChartMouse& mouse() { return mouse_; }
+  // The overview window (F2).
+  OverviewFeature& overview() { return overview_; }
   // The path selections of the Reports menu.
   PathSelectionFeature& pathSelection() { return *pathSelection_; }
   // Shows the context menu at a client point of the chart view; the command chosen, 0 for
@@ -73,6 +76,7 @@ class MainWindow final : public QMainWindow,
   void AddRecentChart(const std::string& path) override;
   void ClickAtPointer(gui::MouseButton button) override;
   void MovePointerByCells(int columns, int rows) override;
+  void ViewHomed() override;
 
   // StartUpHost
   const std::string& commandLineChart() const override { return chartArgument_; }
@@ -128,6 +132,7 @@ class MainWindow final : public QMainWindow,
   gui::ChartWidget* chartWidget_;
   ShellPointer pointer_;
   ChartMouse mouse_;
+  OverviewFeature overview_;
   TextDialogSession textDialogs_;
   ConnectorFeature connectors_;
   ToolCursors cursors_;

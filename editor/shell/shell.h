@@ -50,6 +50,8 @@ class Shell {
   // moving the pointer by cells (render::PointerMoveTarget).
   virtual void ClickAtPointer(gui::MouseButton button) = 0;
   virtual void MovePointerByCells(int columns, int rows) = 0;
+  // Home moved the view back to the chart's start: what follows the view goes back too.
+  virtual void ViewHomed() {}
 };
 
 }  // namespace editor
