@@ -18,6 +18,7 @@ namespace {
 constexpr std::size_t kTargetCellAt = 14;  // text bytes 14 to 21
 constexpr std::size_t kCellFieldBytes = 4;
 constexpr char kGoToName = 'G';
+constexpr std::size_t kCaptionSearchEnd = 40;
 
 // One "%4d" field; blanks read as 0, anything that is no number as 0.
 int CellField(const TextRecord& r, std::size_t at) {
@@ -98,6 +99,29 @@ const ChartTarget* FindChartTarget(const std::vector<ChartTarget>& targets,
     return StartsWithoutCase(t.name, wanted);
   });
   return prefix != targets.end() ? &*prefix : nullptr;
+}
+
+std::string LabelLinkName(const std::string& firstLine) {
+  if (firstLine.size() > 1 && firstLine[1] == '[') {
+    const std::size_t end = firstLine.find(']', 2);
+    if (end != std::string::npos && end < kCaptionSearchEnd) return firstLine.substr(2, end - 2);
+    return firstLine.substr(2, std::min(firstLine.size(), kCaptionSearchEnd) - 2);
+  }
+  const std::size_t first = firstLine.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : firstLine.substr(first);
+}
+
+std::vector<std::string> ChartLabelNames(const Chart& chart) {
+  std::vector<std::string> names;
+  for (const auto [slot, s] : chart.Type3Table) {
+    if (s.kind != kLabel) continue;
+    const std::vector<TextRecord> lines = SymbolTextLines(chart, s.textRef);
+    if (lines.empty()) continue;
+    const std::string name = LabelLinkName(lines[0].text());
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(name);
+  }
+  return names;
 }
 
 }  // namespace model

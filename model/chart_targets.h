@@ -40,4 +40,11 @@ int ReadFileTargets(std::span<const std::uint8_t> file, std::vector<ChartTarget>
 const ChartTarget* FindChartTarget(const std::vector<ChartTarget>& targets,
                                    std::string_view wanted);
 
+// The text a link to a Label names it by: the first line of its text without its leading
+// blanks, or for a link caption ("C[...]") the text between its brackets.
+std::string LabelLinkName(const std::string& firstLine);
+
+// The link names of the chart's Labels (kind 0) that have a text, in column order, each once.
+std::vector<std::string> ChartLabelNames(const Chart& chart);
+
 }  // namespace model

@@ -71,9 +71,9 @@ int ParseLinkSpec(const TextRecord& line, std::span<const TextRecord> continuati
   if (after.size() <= kShortAfterCaption || after == "&") {
     for (const TextRecord& r : continuation) joined += r.text();
   } else {
-    joined = after;
+    // Only the run of "&" that ends the caption separates; one in a name belongs to it.
+    joined = after.substr(std::min(after.find_first_not_of('&'), after.size()));
   }
-  joined.erase(std::remove(joined.begin(), joined.end(), '&'), joined.end());
   spec = SplitLinkSpec(joined);
   return 1;
 }

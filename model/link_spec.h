@@ -26,8 +26,8 @@ LinkSpec SplitLinkSpec(std::string_view text);
 // ParseLinkSpec: the specification of a link line (`lineType` "&", or the older "~") and the
 // continuation records that follow it. The continuation texts hold it when the line's text
 // after the caption's "]" is at most two characters long or is "&"; otherwise that text is the
-// specification. Every "&" is dropped before it is split. Returns 1 with `spec`, or 0 when the
-// line is no link.
+// specification, after the run of "&" that closes the caption; an "&" in a name ("R&D") is
+// kept. Returns 1 with `spec`, or 0 when the line is no link.
 int ParseLinkSpec(const TextRecord& line, std::span<const TextRecord> continuation,
                   LinkSpec& spec);
 

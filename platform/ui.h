@@ -27,6 +27,8 @@ struct FileDialogRequest {
   // Save dialogs: whether the dialog itself asks before an existing file is chosen; off where
   // the caller asks on its own.
   bool confirmOverwrite = true;
+  // Lists only the files the user may run (and the folders), whatever the filters say.
+  bool executablesOnly = false;
 };
 
 struct FileDialogResult {

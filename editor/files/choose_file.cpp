@@ -21,7 +21,7 @@ const std::vector<FileTypeFilter> kFileTypes[] = {
     {{"PlayScript Reports", "*.PLS"}, {" All Files (*.*)", "*.*"}},
     {{"Text Files (*.txt)", "*.txt"}, {" All Files (*.*)", "*.*"}},
     {{"Text Docs", "*.txt"}, {" All Files (*.*)", "*.*"}},
-    {{"Programs (*.exe)", "*.exe"}, {" All Files (*.*)", "*.*"}},
+    {{"Programs", "*.*"}},
     {{"Help Files (*.hlp)", "*.HLP"}, {" All Files (*.*)", "*.*"}},
     {{"Database(.dbl) ", "*.DBL"}, {" All Files (*.*)", "*.*"}},
     {{"Comma Delimited (*.csv) ", "*.csv"}, {" All Files (*.*)", "*.*"}},
@@ -32,7 +32,7 @@ const std::vector<FileTypeFilter> kFileTypes[] = {
 };
 
 constexpr const char* kInitialNames[] = {"*.DV6", "*.DV*", "*.pls", "*.txt", "",
-                                         "*.exe", "*.hlp", "*.dbl", "*.csv", "*.*"};
+                                         "*.*", "*.hlp", "*.dbl", "*.csv", "*.*"};
 constexpr int kFileTypeCount = static_cast<int>(std::size(kInitialNames));
 
 std::string Cased(std::string text, int (*convert)(int)) {
@@ -74,6 +74,7 @@ ChosenFile ChooseFile(Shell& shell, int type, FileDialogMode mode, const std::st
   for (const FileTypeFilter& f : FileTypeFilters(type))
     request.filters.push_back({f.description, DialogPatterns(f.pattern)});
   request.confirmOverwrite = mode == FileDialogMode::Save;
+  request.executablesOnly = type == kFileProgram;
 
   platform::Ui& ui = shell.ui();
   const auto result =

@@ -44,7 +44,7 @@ struct ChosenFile {
 
 // The platform's file dialog for a type: its filters (each extension listed in both cases,
 // since file names are case-sensitive here; "*.*" lists every file), its initial name and
-// the folder of the chart as the starting folder. `proposed` replaces the type's initial name
+// the folder of the chart as the starting folder. Programs are the files the user may run. `proposed` replaces the type's initial name
 // when given.
 ChosenFile ChooseFile(Shell& shell, int type, FileDialogMode mode,
                       const std::string& proposed = {});

@@ -12,6 +12,7 @@
 #include "editor/shell/save_question.h"
 #include "editor/shell/shell.h"
 #include "model/chart.h"
+#include "model/chart_targets.h"
 
 namespace editor {
 namespace {
@@ -21,19 +22,6 @@ constexpr int kFirstVersionWithView = 4;  // older chart files keep no zoom or v
 constexpr int kWidestOpenedZoom = 60;     // a wider zoom shows the whole new chart
 constexpr int kFewestColumns = 10;
 constexpr int kLabelRowsAbove = 3;  // a found label is shown this many rows below the top
-constexpr std::size_t kCaptionSearchEnd = 40;
-
-// The text a label search compares: the first line without its leading blanks, or for a
-// link caption ("C[...]") the text between its brackets.
-std::string LabelSearchText(const std::string& line) {
-  if (line.size() > 1 && line[1] == '[') {
-    const std::size_t end = line.find(']', 2);
-    if (end != std::string::npos && end < kCaptionSearchEnd) return line.substr(2, end - 2);
-    return line.substr(2, std::min(line.size(), kCaptionSearchEnd) - 2);
-  }
-  const std::size_t first = line.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : line.substr(first);
-}
 
 const model::TextRecord* TextRecordAt(const model::Chart& chart, int index) {
   if (index < 0 || index >= static_cast<int>(chart.text.texts.size())) return nullptr;
@@ -46,7 +34,8 @@ bool FindLinkedPlace(const model::Chart& chart, const LinkPlace& place, render::
   const int found = chart.Type3Table.FindFirst([&](const model::Type3Symbol& s) {
     const model::TextRecord* first = TextRecordAt(chart, s.textRef);
     if (!first) return false;
-    if (place.kind == LinkPlace::Kind::kLabel) return LabelSearchText(first->text()) == place.name;
+    if (place.kind == LinkPlace::Kind::kLabel)
+      return model::LabelLinkName(first->text()) == place.name;
     if (s.kind == model::kLabel) return false;
     const model::TextRecord* second =
         first->nextRec > 0 ? TextRecordAt(chart, first->nextRec) : nullptr;

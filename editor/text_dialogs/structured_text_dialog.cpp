@@ -377,8 +377,15 @@ void StructuredTextDialog::EditLink(int i) {
   const bool linked = text_.linkFlag(i) && group.line.lineType == '&' && letter != 0;
   group.line.setText(linked ? std::string(1, letter) + "[" + text + "]&" : text);
   if (linked) group.line.lineText[model::kLineTextBytes - 1] = letter;
-  if (context_.editLink(i, group) != 1) return;
+  const int edited = context_.editLink(i, group);
+  if (edited != kLinkStored && edited != kLinkRemoved) return;
   linkEdited_ = true;
+  if (edited == kLinkRemoved) {
+    field_[i]->setText(FromChartText(group.line.text()));
+    text_.setLinkFlag(i, false);
+    SetLinkShown(i, false);
+    return;
+  }
   std::string caption;
   if (LinkCaption(group.line.text(), caption)) field_[i]->setText(FromChartText(caption));
   text_.setLinkFlag(i, true);

@@ -2,6 +2,7 @@
 
 #include "editor/text_dialogs/free_form_text.h"
 #include "editor/text_dialogs/free_form_text_dialog.h"
+#include "editor/link_editor/text_link_dialog.h"
 #include "editor/shell/shell.h"
 #include "editor/text_dialogs/structured_text_dialog.h"
 #include "editor/text_dialogs/text_dialog_parts.h"
@@ -70,8 +71,10 @@ bool HasFreeForm(int kind) {
 }  // namespace
 
 TextDialogContext TextDialogContextFor(Shell& shell, TextDialogSession& session, QWidget* parent) {
-  return TextDialogContext{shell.chart(),         shell.lang(), shell.ui(), session,
-                           shell.state().WorkDir, parent,       {}};
+  return TextDialogContext{shell.chart(), shell.lang(), shell.ui(), session, shell.state().WorkDir,
+                           parent, [&shell, parent](int, DialogLineGroup& group) {
+                             return EditTextLink(shell, parent, group);
+                           }};
 }
 
 int OpenTextDialog(TextDialogContext& context, int kind, int slot) {

@@ -35,8 +35,11 @@ struct TextDialogSession {
 };
 
 // Edits the link of line `line` of the text being edited: its group holds the line (its text
-// as the field shows it) and the continuation lines of the link. Returns 1 when the link was
-// stored in the group (the line's type "&", its letter in the last text byte), else 0.
+// as the field shows it) and the continuation lines of the link. Returns kLinkStored when the
+// link was stored in the group (the line's type "&", its letter in the last text byte),
+// kLinkRemoved when the line became a plain line of its caption, else 0.
+inline constexpr int kLinkStored = 1;
+inline constexpr int kLinkRemoved = 2;
 using TextLinkEditor = std::function<int(int line, DialogLineGroup& group)>;
 
 struct TextDialogContext {

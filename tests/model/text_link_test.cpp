@@ -70,16 +70,16 @@ model::TextRecord Line(const std::string& text, char type) {
 }
 
 TEST(LinkSpecTest, ParseLinkSpecReadsTheContinuationsOrTheLineItself) {
-  const std::vector<model::TextRecord> continuation = {Line("C:\\charts\\oth", 'c'),
-                                                       Line("er&.dv6 +L:Order", 'c')};
+  const std::vector<model::TextRecord> continuation = {Line("C:\\R&D charts\\oth", 'c'),
+                                                       Line("er.dv6 +L:Order", 'c')};
   model::LinkSpec spec;
   ASSERT_EQ(model::ParseLinkSpec(Line("C[Other]&", '&'), continuation, spec), 1);
-  EXPECT_EQ(spec.directory, "C:\\charts\\");
+  EXPECT_EQ(spec.directory, "C:\\R&D charts\\") << "an \"&\" in a name is kept";
   EXPECT_EQ(spec.fileName, "other.dv6");
   EXPECT_EQ(spec.parameters, "L:Order");
 
-  ASSERT_EQ(model::ParseLinkSpec(Line("O[Doc]notes.txt", '~'), continuation, spec), 1);
-  EXPECT_EQ(spec.fileName, "notes.txt") << "a longer text after the caption is the link";
+  ASSERT_EQ(model::ParseLinkSpec(Line("O[Doc]&&notes&co.txt", '~'), continuation, spec), 1);
+  EXPECT_EQ(spec.fileName, "notes&co.txt") << "a longer text after the caption is the link";
   EXPECT_EQ(model::ParseLinkSpec(Line("C[Other]&", 0), continuation, spec), 0);
 }
 
