@@ -20,18 +20,17 @@ std::string GoToLine(const Chart& chart, int slot) {
   return std::string(kGoToLine) + " " + name + "\r\n" + data.folder + data.file;
 }
 
-// What a text contributes: a link line's caption, else the whole text.
-std::string Contribution(const std::string& text) {
-  if (text.size() < 2 || text[1] != '[') return text;
-  const std::size_t close = text.find(']', 2);
-  return text.substr(2, close == std::string::npos ? std::string::npos : close - 2);
-}
-
 bool StartsWithPrefix(const std::string& text, const std::string& prefix) {
   return !prefix.empty() && text.starts_with(prefix);
 }
 
 }  // namespace
+
+std::string TextLineCaption(const std::string& text) {
+  if (text.size() < 2 || text[1] != '[') return text;
+  const std::size_t close = text.find(']', 2);
+  return text.substr(2, close == std::string::npos ? std::string::npos : close - 2);
+}
 
 std::string SymbolTextLine(const Chart& chart, int kind, int slot) {
   const std::vector<TextRecord> lines = SymbolTextLines(chart, TextRefOfKind(chart, kind, slot));
@@ -46,7 +45,7 @@ std::string SymbolTextLine(const Chart& chart, int kind, int slot) {
         StartsWithPrefix(text, chart.texts.locationPrefix)) {
       break;
     }
-    line += Contribution(text) + " ";
+    line += TextLineCaption(text) + " ";
   }
   for (char& c : line) {
     if (static_cast<unsigned char>(c) >= '!') break;

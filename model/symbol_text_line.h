@@ -14,4 +14,8 @@ struct Chart;
 // "]"). Leading characters below "!" become blanks.
 std::string SymbolTextLine(const Chart& chart, int kind, int slot);
 
+// What one text line gives such a line: a link line's caption (between "[" and "]"), any
+// other line its whole text.
+std::string TextLineCaption(const std::string& text);
+
 }  // namespace model
