@@ -117,27 +117,14 @@ int Menus(StartUpHost& host) {
 }
 
 int ToolNames(StartUpHost& host) {
-  const platform::LangTable& lang = host.lang();
-  model::ModelTexts& texts = host.chart().texts;
-  for (std::size_t i = 0; i < texts.kindNames.size(); ++i) {
-    texts.kindNames[i] = lang.LangText(kFirstKindNameRecord + static_cast<int>(i));
-  }
-  texts.inspectAddAlterName = lang.LangText(kInspectAddAlterRecord);
+  TakeKindNames(host.lang(), host.chart().texts);
   return 1;
 }
 
 // Read before any chart loads: the loader gathers the chart's actors and locations by them.
 int Prefixes(StartUpHost& host) {
-  const platform::LangTable& lang = host.lang();
-  model::ModelTexts& texts = host.chart().texts;
-  const auto take = [&lang](int record, std::string& into) {
-    if (std::string text = lang.LangText(record); !text.empty()) into = std::move(text);
-  };
-  take(kActorPrefixRecord, texts.actorPrefix);
-  take(kLocationPrefixRecord, texts.locationPrefix);
-  take(kTransportLocationRecord, texts.transportLocationText);
-  take(kNewProjectTypeRecord, texts.newProjectType);
-  host.renderState().CopyPrefixes(texts);
+  TakePrefixes(host.lang(), host.chart().texts);
+  host.renderState().CopyPrefixes(host.chart().texts);
   return 1;
 }
 
@@ -219,6 +206,23 @@ constexpr StartUpStep kSequence[] = {
 }  // namespace
 
 std::span<const StartUpStep> StartUpSequence() { return kSequence; }
+
+void TakeKindNames(const platform::LangTable& lang, model::ModelTexts& texts) {
+  for (std::size_t i = 0; i < texts.kindNames.size(); ++i) {
+    texts.kindNames[i] = lang.LangText(kFirstKindNameRecord + static_cast<int>(i));
+  }
+  texts.inspectAddAlterName = lang.LangText(kInspectAddAlterRecord);
+}
+
+void TakePrefixes(const platform::LangTable& lang, model::ModelTexts& texts) {
+  const auto take = [&lang](int record, std::string& into) {
+    if (std::string text = lang.LangText(record); !text.empty()) into = std::move(text);
+  };
+  take(kActorPrefixRecord, texts.actorPrefix);
+  take(kLocationPrefixRecord, texts.locationPrefix);
+  take(kTransportLocationRecord, texts.transportLocationText);
+  take(kNewProjectTypeRecord, texts.newProjectType);
+}
 
 int RunStartUp(StartUpHost& host, std::vector<std::string_view>* ran) {
   for (const StartUpStep& step : kSequence) {

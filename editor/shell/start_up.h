@@ -48,6 +48,11 @@ std::span<const StartUpStep> StartUpSequence();
 // startUpComplete set when every step ran. The names of the steps run go to `ran`.
 int RunStartUp(StartUpHost& host, std::vector<std::string_view>* ran = nullptr);
 
+// The chart's kind names, and its actor, location and transport prefixes and new project type,
+// from the interface texts (a prefix or type the texts leave empty keeps its default).
+void TakeKindNames(const platform::LangTable& lang, model::ModelTexts& texts);
+void TakePrefixes(const platform::LangTable& lang, model::ModelTexts& texts);
+
 // The command line's chart argument: the arguments after the program's name joined by
 // blanks (a path with blanks need not be quoted), ignored (empty) from 254 characters on.
 std::string StartUpChartArgument(int argc, char** argv);

@@ -1,0 +1,125 @@
+#include "editor/data_analysis/report_command_line.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <variant>
+
+#include "editor/shell/command_line.h"
+#include "editor/shell/start_up.h"
+#include "editor/shell/stream_messages.h"
+#include "model/chart.h"
+#include "model/chart_loader.h"
+#include "model/path_selection.h"
+#include "platform/command_forms.h"
+#include "platform/lang_table.h"
+#include "platform/program_dir.h"
+#include "reports/data_report.h"
+#include "reports/selection_options.h"
+
+namespace editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+int UsageError(const std::string& reason, std::ostream& err) {
+  err << "druvan6: --report: " << reason << '\n' << platform::UsageText(EditorForms());
+  return 2;
+}
+
+// A folder of the form's own for the path and report files; removed with it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "druvan6-report-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern + "/";
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+bool CopyFileTo(const std::string& path, std::ostream& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out << in.rdbuf();
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int ReportChart(std::span<const std::string> arguments, const std::string& dataFolder,
+                std::ostream& out, std::ostream& err) {
+  auto parsed = reports::ParseSelectionOptions(arguments);
+  if (auto* error = std::get_if<std::string>(&parsed)) return UsageError(*error, err);
+  const reports::SelectionOptions& options = std::get<reports::SelectionOptions>(parsed);
+  const std::vector<std::string>& rest = options.rest;
+  if (rest.size() < 2) return UsageError("the report and the chart are needed", err);
+  if (rest[0] != "data") return UsageError("no report is called \"" + rest[0] + "\"", err);
+  bool detail = false;
+  bool delimited = false;
+  for (std::size_t i = 2; i < rest.size(); ++i) {
+    if (rest[i] == "--detail") {
+      detail = true;
+    } else if (rest[i] == "--csv") {
+      delimited = true;
+    } else {
+      return UsageError("unknown option " + rest[i], err);
+    }
+  }
+  if (detail && delimited) return UsageError("--detail and --csv exclude each other", err);
+  if (options.path.empty()) return UsageError("the data report needs --path", err);
+  if (options.start) return UsageError("the data report takes no --start or --end", err);
+
+  StreamMessages messages(err, CatalogIn(dataFolder));
+  platform::LangTable lang;
+  if (lang.Open(dataFolder + "lang6.xxx") != 1) {
+    err << "cannot read the interface texts " << dataFolder << "lang6.xxx\n";
+    return 1;
+  }
+  model::Chart chart(messages);
+  TakeKindNames(lang, chart.texts);
+  TakePrefixes(lang, chart.texts);
+  const std::string& chartPath = rest[1];
+  if (model::LoadChart(chart, chartPath) != 1) {
+    if (messages.shown() == 0) err << "cannot read the chart file " << chartPath << '\n';
+    return 1;
+  }
+
+  const ScratchFolder scratch;
+  if (scratch.path().empty()) {
+    err << "cannot make a folder for the report files in " << fs::temp_directory_path() << '\n';
+    return 1;
+  }
+  model::PathSelection selection(chart, scratch.path());
+  const reports::AppliedSelection applied = reports::ApplySelectionOptions(
+      options, reports::PathKind::DataPath, chart, selection, messages);
+  if (!applied.complete()) {
+    err << "the path stops at " << applied.stoppedAt << '\n';
+    return 1;
+  }
+  const model::DataPathSelection& path = selection.dataPath();
+  if (reports::BuildSinglePathReport(chart, lang, path.pathFile(), path.reportTime(),
+                                     scratch.path(), messages) != 1) {
+    return 1;
+  }
+  const std::string_view file = delimited ? reports::kDataDelimitedFile
+                                : detail  ? reports::kDataDetailFile
+                                          : reports::kDataSummaryFile;
+  return CopyFileTo(scratch.path() + std::string(file), out) ? 0 : 1;
+}
+
+int RunReportForm(std::span<const std::string> arguments) {
+  return ReportChart(arguments, platform::ProgramDir(), std::cout, std::cerr);
+}
+
+}  // namespace editor
