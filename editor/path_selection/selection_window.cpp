@@ -4,10 +4,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
+#include "editor/shell/window_place.h"
 #include "editor/text_dialogs/text_dialog_parts.h"
 
 namespace editor {
@@ -44,15 +43,7 @@ SelectionWindow::SelectionWindow(const SelectionLayout& layout, const platform::
 }
 
 void SelectionWindow::ShowAt(QPoint topLeft) {
-  if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen()) {
-    const QRect room = screen->availableGeometry();
-    topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() - width())));
-    topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() - height())));
-  }
-  move(topLeft);
-  show();
-  raise();
-  activateWindow();
+  ShowWindowAt(*this, topLeft);
   // The first button takes the keys, so that Space presses it at once.
   if (auto* first = findChild<QPushButton*>()) first->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editor/settings/choice_dialog_parts.h"
 #include "editor/settings/palette_file.h"
 #include "model/text_files.h"
-#include "editor/shell/help.h"
 #include "editor/shell/shell.h"
 #include "editor/text_dialogs/text_dialog_parts.h"
 #include "render/render_state.h"
@@ -23,55 +23,6 @@ namespace {
 
 constexpr int kHelpPreferences = 256;
 constexpr int kCloseRecord = 109;
-
-// Gives a dialog its layout name and its caption record.
-void Name(QDialog& dialog, const platform::LangTable& lang, const char* name, int captionRecord) {
-  dialog.setObjectName(QString::fromLatin1(name));
-  dialog.setWindowTitle(LangString(lang, captionRecord));
-}
-
-QRadioButton* Radio(QButtonGroup& group, int id, const QString& text, bool checked) {
-  auto* radio = new QRadioButton(text);
-  radio->setObjectName(ControlName(id));
-  radio->setChecked(checked);
-  group.addButton(radio, id);
-  return radio;
-}
-
-// A row of buttons at the foot of a dialog, right-aligned.
-QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  for (QPushButton* button : buttons) row->addWidget(button);
-  return row;
-}
-
-QPushButton* HelpButton(Shell& shell, QDialog& dialog, int context) {
-  QPushButton* help = MakeButton(&dialog, 9, LangString(shell.lang(), kLangHelp));
-  QObject::connect(help, &QPushButton::clicked, &dialog,
-                   [&shell, context] { ShowHelp(shell, context); });
-  return help;
-}
-
-// A rectangle filled with a palette colour.
-class Swatch : public QLabel {
- public:
-  Swatch(const render::Palette& palette, int index) : palette_(palette), index_(index) {
-    setFixedSize(30, 14);
-    Refresh();
-  }
-  void Refresh() {
-    const platform::Rgb c = palette_.Colour(index_);
-    setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3); border: 1px solid gray;")
-                      .arg(c.r)
-                      .arg(c.g)
-                      .arg(c.b));
-  }
-
- private:
-  const render::Palette& palette_;
-  int index_;
-};
 
 }  // namespace
 

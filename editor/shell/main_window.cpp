@@ -11,6 +11,7 @@
 #include "editor/files/open_commands.h"
 #include "editor/files/save_commands.h"
 #include "editor/path_selection/path_selection_feature.h"
+#include "editor/path_selection/selection_window.h"
 #include "editor/settings/recent_charts.h"
 #include "editor/settings/settings_commands.h"
 #include "editor/shell/keys.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
       connectors_(*this, textDialogs_, this, [this](render::GridCell cell) {
         chartWidget_->screenPaint().targetArrow = cell;
       }),
+      colouring_(*this, render_.palette, this),
       pathSelection_(std::make_unique<PathSelectionFeature>(*this, this)) {
   setWindowTitle(kInitialCaption);
   setCentralWidget(chartWidget_);
@@ -72,6 +74,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   RegisterGlobalReplace(commands_, *chartWidget_);
   connectors_.Install(commands_, mouse_);
   pathSelection_->RegisterCommands(commands_);
+  colouring_.RegisterCommands(commands_);
   chartWidget_->screenPaint().layers = this;
   chartWidget_->setFocusPolicy(Qt::StrongFocus);
   chartWidget_->installEventFilter(this);
@@ -117,10 +120,17 @@ bool MainWindow::ClampView() {
 void MainWindow::PrepareRepaint() {
   ClampView();
   mouse_.ShowPendingPlacement();
-  // Block selection shows its marks blue and every other symbol black.
+  // Block selection shows its marks blue and every other symbol black. The chart's colours
+  // are hidden while a block or a path is being selected and come back when that ends.
   render::PaintOptions& options = chartWidget_->screenPaint().options;
   options.blockInProgress = BlockSelectionOn(state_);
-  if (options.blockInProgress) options.showColours = false;
+  options.showColours = document_.chart().header.showChartColours != 0 &&
+                        !options.blockInProgress && !PathSelectionWindowOpen();
+}
+
+bool MainWindow::PathSelectionWindowOpen() const {
+  const auto open = [](const QWidget* window) { return window != nullptr && window->isVisible(); };
+  return open(pathSelection_->playscriptWindow()) || open(pathSelection_->dataWindow());
 }
 
 void MainWindow::RepaintChartArea() {

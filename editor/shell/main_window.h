@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/colouring/colouring_feature.h"
 #include "editor/connectors/connector_feature.h"
 #include "editor/mouse/chart_mouse.h"
 #include "editor/overview/overview_feature.h"
@@ -111,8 +112,10 @@ class MainWindow final : public QMainWindow,
   // Keeps the view inside the grid before it is drawn; true when it had to move.
   bool ClampView();
   // What every repaint the shell asks for sets up first: the view kept inside the grid, the
-  // pending placement, the drawing of block marks.
+  // pending placement, the drawing of block marks and of the symbols' colours.
   void PrepareRepaint();
+  // Whether a playscript or data selection window is open.
+  bool PathSelectionWindowOpen() const;
 
   platform::Ui& ui_;
   // The dialogs and windows the editor opens take the keyboard as they show.
@@ -135,6 +138,7 @@ class MainWindow final : public QMainWindow,
   OverviewFeature overview_;
   TextDialogSession textDialogs_;
   ConnectorFeature connectors_;
+  ColouringFeature colouring_;
   ToolCursors cursors_;
   MenuActions menuActions_;
   std::unique_ptr<PathSelectionFeature> pathSelection_;
