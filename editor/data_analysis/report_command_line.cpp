@@ -9,13 +9,10 @@
 #include <variant>
 
 #include "editor/shell/command_line.h"
-#include "editor/shell/start_up.h"
-#include "editor/shell/stream_messages.h"
+#include "editor/shell/report_forms.h"
 #include "model/chart.h"
-#include "model/chart_loader.h"
 #include "model/path_selection.h"
 #include "platform/command_forms.h"
-#include "platform/lang_table.h"
 #include "platform/program_dir.h"
 #include "reports/data_report.h"
 #include "reports/selection_options.h"
@@ -63,11 +60,10 @@ int ReportChart(std::span<const std::string> arguments, const std::string& dataF
   if (auto* error = std::get_if<std::string>(&parsed)) return UsageError(*error, err);
   const reports::SelectionOptions& options = std::get<reports::SelectionOptions>(parsed);
   const std::vector<std::string>& rest = options.rest;
-  if (rest.size() < 2) return UsageError("the report and the chart are needed", err);
-  if (rest[0] != "data") return UsageError("no report is called \"" + rest[0] + "\"", err);
+  if (rest.empty()) return UsageError("the chart is needed", err);
   bool detail = false;
   bool delimited = false;
-  for (std::size_t i = 2; i < rest.size(); ++i) {
+  for (std::size_t i = 1; i < rest.size(); ++i) {
     if (rest[i] == "--detail") {
       detail = true;
     } else if (rest[i] == "--csv") {
@@ -80,45 +76,36 @@ int ReportChart(std::span<const std::string> arguments, const std::string& dataF
   if (options.path.empty()) return UsageError("the data report needs --path", err);
   if (options.start) return UsageError("the data report takes no --start or --end", err);
 
-  StreamMessages messages(err, CatalogIn(dataFolder));
-  platform::LangTable lang;
-  if (lang.Open(dataFolder + "lang6.xxx") != 1) {
-    err << "cannot read the interface texts " << dataFolder << "lang6.xxx\n";
-    return 1;
-  }
-  model::Chart chart(messages);
-  TakeKindNames(lang, chart.texts);
-  TakePrefixes(lang, chart.texts);
-  const std::string& chartPath = rest[1];
-  if (model::LoadChart(chart, chartPath) != 1) {
-    if (messages.shown() == 0) err << "cannot read the chart file " << chartPath << '\n';
-    return 1;
-  }
-
-  const ScratchFolder scratch;
-  if (scratch.path().empty()) {
-    err << "cannot make a folder for the report files in " << fs::temp_directory_path() << '\n';
-    return 1;
-  }
-  model::PathSelection selection(chart, scratch.path());
-  const reports::AppliedSelection applied = reports::ApplySelectionOptions(
-      options, reports::PathKind::DataPath, chart, selection, messages);
-  if (!applied.complete()) {
-    err << "the path stops at " << applied.stoppedAt << '\n';
-    return 1;
-  }
-  const model::DataPathSelection& path = selection.dataPath();
-  if (reports::BuildSinglePathReport(chart, lang, path.pathFile(), path.reportTime(),
-                                     scratch.path(), messages) != 1) {
-    return 1;
-  }
-  const std::string_view file = delimited ? reports::kDataDelimitedFile
-                                : detail  ? reports::kDataDetailFile
-                                          : reports::kDataSummaryFile;
-  return CopyFileTo(scratch.path() + std::string(file), out) ? 0 : 1;
+  return RunReportForm(
+      rest[0], {}, dataFolder, out, err,
+      [&](ReportFormInput& input, std::ostream& out, std::ostream& err) {
+        const ScratchFolder scratch;
+        if (scratch.path().empty()) {
+          err << "cannot make a folder for the report files in " << fs::temp_directory_path()
+              << '\n';
+          return 1;
+        }
+        model::Chart& chart = input.chart;
+        model::PathSelection selection(chart, scratch.path());
+        const reports::AppliedSelection applied = reports::ApplySelectionOptions(
+            options, reports::PathKind::DataPath, chart, selection, *chart.messages);
+        if (!applied.complete()) {
+          err << "the path stops at " << applied.stoppedAt << '\n';
+          return 1;
+        }
+        const model::DataPathSelection& path = selection.dataPath();
+        if (reports::BuildSinglePathReport(chart, input.lang, path.pathFile(), path.reportTime(),
+                                           scratch.path(), *chart.messages) != 1) {
+          return 1;
+        }
+        const std::string_view file = delimited ? reports::kDataDelimitedFile
+                                      : detail  ? reports::kDataDetailFile
+                                                : reports::kDataSummaryFile;
+        return CopyFileTo(scratch.path() + std::string(file), out) ? 0 : 1;
+      });
 }
 
-int RunReportForm(std::span<const std::string> arguments) {
+int RunDataReportForm(std::span<const std::string> arguments) {
   return ReportChart(arguments, platform::ProgramDir(), std::cout, std::cerr);
 }
 

@@ -10,12 +10,12 @@
 
 namespace editor {
 
-// Returns the exit code: 0 written, 1 when the chart or texts do not load or the path is refused
-// (its message on `err`), 2 for a usage error.
+// `arguments` are those after "--report data". Returns the exit code: 0 written, 1 when the
+// chart or texts do not load or the path is refused (its message on `err`), 2 for a usage error.
 int ReportChart(std::span<const std::string> arguments, const std::string& dataFolder,
                 std::ostream& out, std::ostream& err);
 
 // The form's runner for the command-line table.
-int RunReportForm(std::span<const std::string> arguments);
+int RunDataReportForm(std::span<const std::string> arguments);
 
 }  // namespace editor

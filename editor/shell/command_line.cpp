@@ -6,6 +6,7 @@
 
 #include "editor/data_analysis/report_command_line.h"
 #include "editor/printing/print_command_line.h"
+#include "editor/shell/report_forms.h"
 #include "editor/shell/stream_messages.h"
 #include "model/chart.h"
 #include "model/chart_json.h"
@@ -112,10 +113,13 @@ constexpr platform::CommandForm kForms[] = {
     {"--image", "CHART OUT.png [--columns N]",
      "write the chart as the view shows it, N columns across, to the PNG file OUT.png",
      RunImageForm},
-    {"--report", "data CHART --path CELLS [--detail] [--csv]",
+    {"--report data", "CHART --path CELLS [--exclude CELLS] [--detail] [--csv]",
      "write the data report of the path through CELLS (C9,E14: the cells a user would click) "
      "to standard output: its summary, its detail, or its delimited form",
-     RunReportForm},
+     RunDataReportForm},
+    {"--report analysis", "CHART",
+     "check the chart against the charting conventions and list the findings",
+     RunAnalysisReportForm},
 };
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "editor/shell/report_forms.h"
+
+#include <iostream>
+
+#include "editor/shell/start_up.h"
+#include "editor/shell/stream_messages.h"
+#include "model/chart.h"
+#include "model/chart_loader.h"
+#include "platform/lang_table.h"
+#include "platform/program_dir.h"
+#include "reports/chart_analysis.h"
+
+namespace editor {
+
+int RunReportForm(const std::string& chartPath, std::span<const std::string> options,
+                  const std::string& dataFolder, std::ostream& out, std::ostream& err,
+                  const ReportFormBody& body) {
+  StreamMessages messages(err, CatalogIn(dataFolder));
+  platform::LangTable lang;
+  if (lang.Open(dataFolder + "lang6.xxx") != 1) {
+    err << "cannot read the interface texts " << dataFolder << "lang6.xxx\n";
+    return 1;
+  }
+  model::Chart chart(messages);
+  TakeKindNames(lang, chart.texts);
+  TakePrefixes(lang, chart.texts);
+  if (model::LoadChart(chart, chartPath) != 1) {
+    if (messages.shown() == 0) err << "cannot read the chart file " << chartPath << '\n';
+    return 1;
+  }
+  ReportFormInput input{chart, lang, options};
+  const int code = body(input, out, err);
+  out.flush();
+  return out ? code : 1;
+}
+
+int RunAnalysisReportForm(std::span<const std::string> arguments) {
+  return RunReportForm(arguments[0], arguments.subspan(1), platform::ProgramDir(), std::cout,
+                       std::cerr, [](ReportFormInput& input, std::ostream& out, std::ostream&) {
+                         out << reports::AnalysisReportText(
+                             reports::AnalyzeChart(input.chart, input.lang));
+                         return 0;
+                       });
+}
+
+}  // namespace editor
