@@ -111,8 +111,8 @@ bool IsCheckedStep(int kind) {
 // other than a delay or a Period.
 bool IsFirstStepKind(int table, int kind) {
   return table == 1 && kind != model::kStoreDelay && kind != model::kPeriod &&
-         ((kind >= model::kOriginate && kind <= model::kInspect) ||
-          kind == model::kDoOperation || kind == model::kInspectAddAlter);
+         ((kind >= model::kOriginate && kind <= model::kInspect) || kind == model::kDoOperation ||
+          kind == model::kInspectAddAlter);
 }
 
 // A branch frequency as "%f" reads it, whatever the locale; 0 when the field holds no number.
@@ -137,8 +137,7 @@ class Analysis {
   Analysis(Chart& chart, const platform::LangTable& lang)
       : chart_(chart),
         lang_(lang),
-        visited_{std::vector<bool>(model::kType1Capacity),
-                 std::vector<bool>(model::kType2Capacity),
+        visited_{std::vector<bool>(model::kType1Capacity), std::vector<bool>(model::kType2Capacity),
                  std::vector<bool>(model::kType3Capacity)} {}
 
   std::vector<AnalysisLine> Run() {
@@ -176,9 +175,10 @@ class Analysis {
   bool HasText(const Element& e) const { return model::TextRefAt(chart_, e.table, e.slot) >= 0; }
 
   void Add(int start, int row, int column, std::string text) {
-    const std::size_t control = std::find_if(text.begin(), text.end(), [](char c) {
-                                  return static_cast<unsigned char>(c) < 32;
-                                }) - text.begin();
+    const std::size_t control =
+        std::find_if(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 32; }) -
+        text.begin();
     text.resize(control);
     findings_.push_back({start, row, column, static_cast<int>(findings_.size()), std::move(text)});
   }
@@ -259,8 +259,7 @@ class Analysis {
         location != inEffect.location) {
       Add(start, row, e.column, Name(e.kind) + " " + Lang(kHiddenLocationDiffers));
     }
-    if ((hidden & model::kActorHidden) != 0 && !inEffect.actor.empty() &&
-        actor != inEffect.actor) {
+    if ((hidden & model::kActorHidden) != 0 && !inEffect.actor.empty() && actor != inEffect.actor) {
       Add(start, row, e.column, Name(e.kind) + " " + Lang(kHiddenActorDiffers));
     }
   }
@@ -333,7 +332,8 @@ class Analysis {
         std::string actor, location;
         model::ReadActorAndLocation(chart_, e.kind, e.slot, actor, location);
         if (location.empty())
-          Add(start, row, e.column, Name(model::kTransport) + " " + Lang(kTransportWithoutLocation));
+          Add(start, row, e.column,
+              Name(model::kTransport) + " " + Lang(kTransportWithoutLocation));
       }
       if (e.table == 1 && (e.kind == model::kOriginate || e.kind == model::kAddAlter)) {
         const int itemStart = model::FindItemStart(chart_, model::kItemStartLookup, e.column, row);
@@ -344,12 +344,13 @@ class Analysis {
                   Lang(kInsteadOfLabel));
         }
       }
-      const bool firstStep = i == 2 || (i == 4 && elements[2].table == 1 &&
-                                        elements[2].kind == model::kStoreDelay);
+      const bool firstStep =
+          i == 2 || (i == 4 && elements[2].table == 1 && elements[2].kind == model::kStoreDelay);
       if (itemFirst && firstStep && IsFirstStepKind(e.table, e.kind)) {
         std::string actor, location;
         model::ReadActorAndLocation(chart_, e.kind, e.slot, actor, location);
-        if (actor.empty()) Add(start, row, e.column, Name(e.kind) + " " + Lang(kFirstStepWithoutActor));
+        if (actor.empty())
+          Add(start, row, e.column, Name(e.kind) + " " + Lang(kFirstStepWithoutActor));
         if (location.empty())
           Add(start, row, e.column, Name(e.kind) + " " + Lang(kFirstStepWithoutLocation));
       }
@@ -422,8 +423,8 @@ class Analysis {
     if (i == 0) return;
     const bool horizontal = e.table == 2 && model::IsHorizontalLine(e.kind);
     const bool rightBypass = e.table == 1 && e.kind == model::kRightBypass;
-    const bool prevLine = prev.table == 2 && prev.kind >= model::kAlternative &&
-                          prev.kind <= model::kDottedLine;
+    const bool prevLine =
+        prev.table == 2 && prev.kind >= model::kAlternative && prev.kind <= model::kDottedLine;
     const bool lineAtPrev =
         prev2.table == 2 && model::IsHorizontalLine(prev2.kind) && prev2.column == prev.column;
     if (!horizontal && !rightBypass && !prevLine && e.column > start && !lineAtPrev)
@@ -441,8 +442,8 @@ class Analysis {
     int prevKind = -1;
     for (std::size_t i = 0; i < elements.size(); ++i) {
       const Element& e = elements[i];
-      const bool skipped = e.table == 2 && (e.kind == model::kAlternative ||
-                                            model::IsHorizontalLine(e.kind));
+      const bool skipped =
+          e.table == 2 && (e.kind == model::kAlternative || model::IsHorizontalLine(e.kind));
       if (i > 0 && skipped) continue;
       const int k = e.kind;
       if (i > 0 && k == model::kCorrection && e.column > start && prevKind != model::kInspect &&
@@ -502,8 +503,8 @@ class Analysis {
       if (f.column == 0) {
         lines_.push_back({f.text, f.start, f.row});
       } else {
-        lines_.push_back({" " + RowLabel(f.row) + std::to_string(f.column) + "  " + f.text,
-                          f.column, f.row});
+        lines_.push_back(
+            {" " + RowLabel(f.row) + std::to_string(f.column) + "  " + f.text, f.column, f.row});
       }
     }
   }
@@ -540,8 +541,8 @@ class Analysis {
       if (found == reached.end() || found->second < 2) continue;
       if (!headed) lines_.push_back({Lang(kTwiceReachedHeading), 0, 0});
       headed = true;
-      lines_.push_back({"   " + std::to_string(found->second) + " " + Lang(kOriginatesReach) +
-                            " " + Name(e.kind) + " at " + RowLabel(e.row) + " " +
+      lines_.push_back({"   " + std::to_string(found->second) + " " + Lang(kOriginatesReach) + " " +
+                            Name(e.kind) + " at " + RowLabel(e.row) + " " +
                             std::to_string(e.column),
                         e.column, e.row});
     }

@@ -35,12 +35,12 @@ int RunReportForm(const std::string& chartPath, std::span<const std::string> opt
 }
 
 int RunAnalysisReportForm(std::span<const std::string> arguments) {
-  return RunReportForm(arguments[0], arguments.subspan(1), platform::ProgramDir(), std::cout,
-                       std::cerr, [](ReportFormInput& input, std::ostream& out, std::ostream&) {
-                         out << reports::AnalysisReportText(
-                             reports::AnalyzeChart(input.chart, input.lang));
-                         return 0;
-                       });
+  return RunReportForm(
+      arguments[0], arguments.subspan(1), platform::ProgramDir(), std::cout, std::cerr,
+      [](ReportFormInput& input, std::ostream& out, std::ostream&) {
+        out << reports::AnalysisReportText(reports::AnalyzeChart(input.chart, input.lang));
+        return 0;
+      });
 }
 
 }  // namespace editor

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 using testing_support::RunProgram;
 
 TEST(AnalysisReportFormTest, PrintsTheFindingsAndExitsZeroEvenWithFindings) {
-  const fs::path folder = fs::temp_directory_path() / ("druvan_analysis_" + std::to_string(getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("druvan_analysis_" + std::to_string(getpid()));
   fs::create_directories(folder);
   testing_support::ChartFileContent c;
   c.type1 = {{.kind = model::kHandle, .column = 5, .row = 10}};

@@ -39,7 +39,8 @@ class ChartAnalysisTest : public ::testing::Test {
   }
   int Label(int row, const std::string& text = "ORDER") {
     const int slot = b.RowElement(model::kLabel, 1, row);
-    if (!text.empty()) model::SetSymbolText(chart, model::kLabel, slot, {{text}}, model::kPlaceLeftBelow);
+    if (!text.empty())
+      model::SetSymbolText(chart, model::kLabel, slot, {{text}}, model::kPlaceLeftBelow);
     return slot;
   }
   // The row's line pieces between consecutive columns.
@@ -75,8 +76,8 @@ TEST_F(ChartAnalysisTest, AWellFormedChartListsNothingAndIsLeftAsItWas) {
 
 TEST_F(ChartAnalysisTest, ALoneHandleIsListedAsBelongingToNoSegment) {
   Step(model::kHandle, 5, 10);
-  EXPECT_EQ(Analyze(), (Lines{{"Elements that belong to no segment:", 0, 0},
-                              {"   Handle at J 5", 5, 10}}));
+  EXPECT_EQ(Analyze(),
+            (Lines{{"Elements that belong to no segment:", 0, 0}, {"   Handle at J 5", 5, 10}}));
 }
 
 TEST_F(ChartAnalysisTest, ASecondOriginateOnAnItemIsFoundTwiceWithTheLabelOfTheRow) {
@@ -93,9 +94,9 @@ TEST_F(ChartAnalysisTest, ASecondOriginateOnAnItemIsFoundTwiceWithTheLabelOfTheR
 
 TEST_F(ChartAnalysisTest, FindingsOfOneSegmentComeInColumnOrderUnderItsHeading) {
   Label(4, "");
-  Step(model::kHandle, 5, 4, {});            // no text, and a first step without names
+  Step(model::kHandle, 5, 4, {});  // no text, and a first step without names
   Step(model::kInspect, 8, 4);
-  Step(model::kHandle, 11, 4);               // after the Inspect, and not joined to it
+  Step(model::kHandle, 11, 4);  // after the Inspect, and not joined to it
   Joined(4, {3, 5, 8});
   EXPECT_EQ(Analyze(), (Lines{{"Segment D 1 - 11", 1, 4},
                               {" D1  Label has no text ", 1, 4},
@@ -144,10 +145,11 @@ TEST_F(ChartAnalysisTest, ASegmentReachedTwiceListsItsFindingsOnceUnderTheLonger
   b.Bracket(model::kOpeningBracket, 11, 4, 4, 6);
   Step(model::kStoreDelay, 14, 4);
   Joined(4, {3, 5, 8, 11, 14});
-  EXPECT_EQ(Analyze(), (Lines{{"Segment D 1 - 14", 1, 4},
-                              {" D11  An Inspect is not followed by a Correction.", 11, 4},
-                              {" D11  An Opening Bracket does not follow a Handle.", 11, 4},
-                              {" D14  The flow ends without a terminal symbol (Store/Delay).", 14, 4}}));
+  EXPECT_EQ(Analyze(),
+            (Lines{{"Segment D 1 - 14", 1, 4},
+                   {" D11  An Inspect is not followed by a Correction.", 11, 4},
+                   {" D11  An Opening Bracket does not follow a Handle.", 11, 4},
+                   {" D14  The flow ends without a terminal symbol (Store/Delay).", 14, 4}}));
 }
 
 TEST_F(ChartAnalysisTest, TheReportHoldsEveryLineFollowedByANewLine) {
