@@ -116,9 +116,13 @@ SelectionMessage PathSelection::Exclude(int column, int row, float fx, float fy)
 }
 
 void PathSelection::End() {
+  StopClicks();
+  ClearPathMarks(chart_);
+}
+
+void PathSelection::StopClicks() {
   click_ = resumed_ = SelectionClick::None;
   pending_.reset();
-  ClearPathMarks(chart_);
 }
 
 void PathSelection::Renumber(const SlotMap& slots) {

@@ -64,6 +64,8 @@ class PathSelection {
 
   // Ends the clicks and unmarks the path; the path files and the group stay for the reports.
   void End();
+  // Ends the clicks and leaves the path marked, for the report built from it.
+  void StopClicks();
   // The chart was loaded back after a save: the selections follow its records to their new
   // slots.
   void Renumber(const SlotMap& slots);
