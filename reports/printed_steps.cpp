@@ -74,8 +74,10 @@ int ParsePrintedStepLine(std::string_view text, model::PlayscriptPathLine& line)
   return 1;
 }
 
-int ReadPrintedSteps(const model::Chart& chart, const std::string& path,
-                     std::vector<model::PlayscriptPathLine>& lines) {
+namespace {
+
+template <class Take>
+int ReadLines(const std::string& path, std::vector<model::PlayscriptPathLine>& lines, Take take) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return -1;
   lines.clear();
@@ -83,13 +85,34 @@ int ReadPrintedSteps(const model::Chart& chart, const std::string& path,
   std::string text;
   while (std::getline(in, text)) {
     model::PlayscriptPathLine line;
-    if (ParsePrintedStepLine(text, line) && !model::CheckedElement(chart, line).IsNone()) {
+    if (ParsePrintedStepLine(text, line) && take(line)) {
       lines.push_back(line);
     } else {
       ++refused;
     }
   }
   return refused;
+}
+
+}  // namespace
+
+int ReadPrintedSteps(const model::Chart& chart, const std::string& path,
+                     std::vector<model::PlayscriptPathLine>& lines) {
+  return ReadLines(path, lines, [&](const model::PlayscriptPathLine& line) {
+    return !model::CheckedElement(chart, line).IsNone();
+  });
+}
+
+void RenumberPrintedSteps(const std::string& path, const model::SlotMap& slots) {
+  std::vector<model::PlayscriptPathLine> lines;
+  const int refused = ReadLines(path, lines, [&](model::PlayscriptPathLine& line) {
+    line.element = slots(line.element);
+    return !line.element.IsNone();
+  });
+  if (refused < 0) return;
+  std::vector<std::string> text;
+  for (const model::PlayscriptPathLine& line : lines) text.push_back(PrintedStepLine(line));
+  model::WriteLines(path, text);
 }
 
 void DiscardPlayscriptOutput(const std::string& workDir) {

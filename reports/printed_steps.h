@@ -2,13 +2,14 @@
 // dvoldpsc.dat in WorkDir: the playscript path lines the last print took, so that a reprint
 // lists the same steps again. Each is the playsc.dat line in a form without blanks: the blanks
 // of the group label written "_", every other blank of its first 32 characters "0" (" 1A  2 1"
-// becomes "_1A0020"). The file is discarded whenever the chart changes or another is loaded,
-// so a reprint never lists steps of a chart that is no longer there.
+// becomes "_1A0020"). The file is discarded whenever an edit changes the chart or another chart
+// is loaded, so a reprint never lists steps of a chart that is no longer there.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/path_files.h"
+#include "model/record_places.h"
 
 namespace reports {
 
@@ -25,6 +26,10 @@ int ParsePrintedStepLine(std::string_view text, model::PlayscriptPathLine& line)
 // in file order; the number left out, or -1 when there is no such file.
 int ReadPrintedSteps(const model::Chart& chart, const std::string& path,
                      std::vector<model::PlayscriptPathLine>& lines);
+
+// The chart was loaded back after a save: the file's lines take their records' new slots, and
+// a line whose record is gone is left out. Nothing happens when there is no such file.
+void RenumberPrintedSteps(const std::string& path, const model::SlotMap& slots);
 
 // Deletes dvoldpsc.dat in `workDir` (ending in "/") when it exists: a reprint has nothing to
 // repeat then.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/playscript/playscript_reports.h"
 #include "editor/shell/command_ids.h"
 #include "editor/shell/modes.h"
 #include "editor/shell/shell.h"
@@ -28,6 +29,7 @@ int BlockSelectMode::helpContext() const { return kHelpBlockMode; }
 bool BlockSelectMode::keepsThroughCommand(int id) const { return IsBlockCommand(id); }
 
 void BlockSelectMode::Press(const PointerPress& press) {
+  DiscardPlayscriptOutput(shell_);
   const ClickCell* click = PressedCell(shell_, press);
   if (!click) return;
   model::Chart& chart = shell_.chart();

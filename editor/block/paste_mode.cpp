@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "editor/block/block_select_mode.h"
+#include "editor/playscript/playscript_reports.h"
 #include "editor/shell/modes.h"
 #include "editor/shell/shell.h"
 #include "model/block_copy.h"
@@ -28,6 +29,7 @@ bool PasteMode::Collides() const {
 }
 
 void PasteMode::Press(const PointerPress& press) {
+  DiscardPlayscriptOutput(shell_);
   const ClickCell* click = PressedCell(shell_, press);
   if (!click) return;
   const render::GridCell cell{click->column, click->row};

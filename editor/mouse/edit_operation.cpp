@@ -6,6 +6,7 @@
 
 #include "editor/mouse/row_column_clicks.h"
 #include "editor/mouse/segment_clicks.h"
+#include "editor/playscript/playscript_reports.h"
 #include "editor/shell/commands.h"
 #include "editor/shell/modes.h"
 #include "editor/shell/shell.h"
@@ -43,6 +44,7 @@ ToolId EditOperationMode::tool() const {
 int EditOperationMode::helpContext() const { return kHelpFirstOperation + op_.number; }
 
 void EditOperationMode::Press(const PointerPress& press) {
+  DiscardPlayscriptOutput(shell_);
   const ClickCell* click = PressedCell(shell_, press);
   if (!click) return;
   shell_.document().MarkModified();

@@ -45,7 +45,7 @@ constexpr int kPlayscriptWindowTop = 60;
 }  // namespace
 
 PathSelectionFeature::PathSelectionFeature(Shell& shell, QWidget* windowParent)
-    : shell_(shell), windowParent_(windowParent) {
+    : shell_(shell), windowParent_(windowParent), playscript_(shell) {
   shell_.document().OnReplaced(
       [this](const model::SlotMap* carried) { ChartReplaced(carried); });
 }
@@ -72,14 +72,11 @@ int PathSelectionFeature::ShowPlayscriptWindow() {
                     {{101, kLangSelectPath, [this] { SelectPlayscript(); }},
                      {102, kLangExclude, [this] { Exclude(); }},
                      {103, kLangPrintReport, [this] { PrintPlayscript(); }},
-                     {105, kLangReprint,
-                      [this] {
-                        if (PlayscriptProgramThere()) NotAvailable(kLangReprint);
-                      }}}},
+                     {105, kLangReprint, [this] { ReprintPlayscript(); }}}},
                    {106, kLangMultiplePaths,
                     {{2107, kLangStartSegment, [this] { PickStart(kHelpPlayscript); }},
                      {2108, kLangEndSegment, [this] { PickEnd(kHelpPlayscript); }},
-                     {1109, kLangCreateReport, [this] { NotAvailable(kLangCreateReport); }}}}},
+                     {1109, kLangCreateReport, [this] { BuildMultiPathPlayscript(); }}}}},
         .close = {2, kLangClose, [this] { CloseWindow(playscriptWindow_); }},
         .help = {9, kLangHelp, [this] { ShowHelp(shell_, kHelpPlayscript); }},
     };
@@ -153,7 +150,20 @@ void PathSelectionFeature::PrintPlayscript() {
     Tell(model::SelectionMessage::Error(model::kMsgSelectPathFirst));
     return;
   }
-  NotAvailable(kLangPrintReport);
+  playscript_.Print(selection());
+  FollowClick();
+  shell_.RepaintChartArea();
+}
+
+void PathSelectionFeature::ReprintPlayscript() {
+  if (!PlayscriptProgramThere()) return;
+  playscript_.Reprint(selection());
+  FollowClick();
+}
+
+void PathSelectionFeature::BuildMultiPathPlayscript() {
+  playscript_.BuildMultiPath(selection());
+  FollowClick();
 }
 
 void PathSelectionFeature::SelectDataPath() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "editor/playscript/playscript_reports.h"
 #include "editor/shell/click_cell.h"
 #include "editor/shell/tool_id.h"
 #include "model/path_selection.h"
@@ -51,6 +52,8 @@ class PathSelectionFeature {
   void SelectPlayscript();
   void Exclude();
   void PrintPlayscript();
+  void ReprintPlayscript();
+  void BuildMultiPathPlayscript();
   void SelectDataPath();
   void PickStart(int helpContext);
   void PickEnd(int helpContext);
@@ -67,6 +70,7 @@ class PathSelectionFeature {
 
   Shell& shell_;
   QWidget* windowParent_;
+  PlayscriptReports playscript_;
   std::optional<model::PathSelection> selection_;
   SelectionWindow* playscriptWindow_ = nullptr;
   SelectionWindow* dataWindow_ = nullptr;

@@ -14,6 +14,7 @@
 #include "model/undo_journal.h"
 #include "platform/work_dir.h"
 #include "platform/program_dir.h"
+#include "reports/printed_steps.h"
 
 namespace editor {
 namespace {
@@ -94,6 +95,8 @@ int PlayscriptProgram(StartUpHost& host) {
   std::error_code error;
   host.state().playscriptProgramPresent =
       fs::is_regular_file(platform::CompanionProgram("playscript"), error);
+  // What an earlier run printed belongs to its chart; a reprint never repeats it.
+  reports::DiscardPlayscriptOutput(host.state().WorkDir);
   return 1;
 }
 
