@@ -158,7 +158,7 @@ PlayscriptStep ElementStep(const model::Chart& chart, int segment, int number, E
     step.column = y->column;
     step.row = y->row;
   }
-  std::string text = ActionText(chart, e);
+  std::string text = ElementActionText(chart, e);
   if (text.empty()) text = VisibleTextLines(chart, e, true);
   step.text = OneLine(text);
   step.people = ReadStepPeople(chart, e);

@@ -100,7 +100,8 @@ PlayscriptBuild BuildPlayscriptPrint(model::Chart& chart, model::PathSelection& 
     if (LeftBefore(selection, line)) continue;
     // Each element once: the first time it is taken its mark goes.
     const int mark = model::PathMarkOf(chart, line.element);
-    const bool onPath = mark == model::kMarkPath || (line.element.table == 2 && mark == model::kUnmarked);
+    const bool onPath =
+        mark == model::kMarkPath || (line.element.table == 2 && mark == model::kUnmarked);
     if (!onPath) continue;
     model::SetPathMark(chart, line.element, model::kUnmarked);
     const int kind = ElementKind(chart, line.element);
@@ -122,7 +123,8 @@ PlayscriptBuild BuildPlayscriptPrint(model::Chart& chart, model::PathSelection& 
       if (!item.IsNone())
         prefix = HandOver(model::SymbolTextLine(chart, ElementKind(chart, item), item.slot));
     }
-    data.push_back(FormatPathStep(Step(chart, line, kind, sequence, prefix + ActionText(chart, line.element))));
+    const std::string text = prefix + ElementActionText(chart, line.element);
+    data.push_back(FormatPathStep(Step(chart, line, kind, sequence, text)));
   }
   if (!model::WriteLines(printedFile, printed) || !model::WriteLines(dataFile, data))
     return Failed(kMsgNoDataFile);
@@ -150,7 +152,7 @@ PlayscriptBuild BuildPlayscriptReprint(model::Chart& chart, const model::PathSel
       const ElementRef item = ItemAt(chart, line.column, line.row);
       if (!item.IsNone()) prefix = HandOver(LeadingTextLines(chart, item));
     }
-    std::string action = NoteActionText(chart, line.element);
+    std::string action = ElementActionText(chart, line.element);
     if (action.empty()) action = VisibleTextLines(chart, line.element, false);
     data.push_back(FormatPathStep(Step(chart, line, kind, sequence, prefix + action)));
   }

@@ -2,16 +2,13 @@
 
 #include "model/actor_location.h"
 #include "model/chart.h"
-#include "model/note_string.h"
-#include "model/notes.h"
 #include "model/symbol_refs.h"
-#include "model/symbol_text_line.h"
 #include "model/text_store.h"
+#include "reports/action_text.h"
 
 namespace reports {
 namespace {
 
-constexpr int kActionField = 5;
 constexpr int kNamingLines = 7;
 
 bool Shown(const model::TextRecord& line) { return line.lineType != 'c' && line.lineType != 'h'; }
@@ -29,17 +26,9 @@ int ElementKind(const model::Chart& chart, model::ElementRef e) {
   });
 }
 
-std::string NoteActionText(const model::Chart& chart, model::ElementRef e) {
-  const int noteRef = model::NoteRefAt(chart, e.table, e.slot);
-  if (noteRef < 0) return {};
-  return model::SplitNoteFields(model::ReadNoteString(chart, noteRef))[kActionField];
-}
-
-std::string ActionText(const model::Chart& chart, model::ElementRef e) {
-  std::string action = NoteActionText(chart, e);
-  if (!action.empty()) return action;
+std::string ElementActionText(const model::Chart& chart, model::ElementRef e) {
   const int kind = ElementKind(chart, e);
-  return kind < 0 ? std::string() : model::SymbolTextLine(chart, kind, e.slot);
+  return kind < 0 ? std::string() : ActionText(chart, kind, e.slot);
 }
 
 std::string VisibleTextLines(const model::Chart& chart, model::ElementRef e, bool withoutPeople) {

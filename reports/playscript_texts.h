@@ -1,7 +1,7 @@
 #pragma once
 // The texts a playscript step is made of: what is done (the action text of the element's
 // note), who does it and where (its actor and location lines), and the plainer texts that
-// stand in when an element has no action text.
+// stand in when an element has no action text, all for an element by its table and slot.
 #include <string>
 
 #include "model/segments.h"
@@ -12,13 +12,9 @@ struct Chart;
 
 namespace reports {
 
-// Field 5 of the element's note as stored, all of its records read: the two-character action
-// code, then the action text with "||" for each line break. Empty when there is no note.
-std::string NoteActionText(const model::Chart& chart, model::ElementRef element);
-
-// The action text the reports take: NoteActionText, or the element's SymbolTextLine when that
-// is empty.
-std::string ActionText(const model::Chart& chart, model::ElementRef element);
+// The element's action text as the reports take it (ActionText): its code, then the text
+// with "||" for each line break, or its SymbolTextLine when its note has none.
+std::string ElementActionText(const model::Chart& chart, model::ElementRef element);
 
 // The element's text lines that are neither continuations ("c") nor hidden ("h"), each followed
 // by a blank. With `withoutPeople` the actor and location lines are left out too.
