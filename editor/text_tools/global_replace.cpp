@@ -75,9 +75,17 @@ int GlobalReplaceChart(Shell& shell, gui::ChartWidget& view, reports::PhraseJob&
 
 void RegisterGlobalReplace(CommandTable& table, gui::ChartWidget& view) {
   auto job = std::make_shared<reports::PhraseJob>(reports::PhraseJob{"Old Phrase", "New"});
+  // The texts to search are kept with the preferences, which the settings file records at
+  // shut-down; the other choices only while the program runs.
   auto options = std::make_shared<reports::ReplaceOptions>();
   table.Set(kCmdGlobalReplace, [&view, job, options](Shell& shell, int, int) {
-    return GlobalReplaceChart(shell, view, *job, *options);
+    Preferences& kept = shell.state().preferences;
+    options->screenText = kept.replaceOnScreen;
+    options->noteText = kept.replaceNotepad;
+    const int changes = GlobalReplaceChart(shell, view, *job, *options);
+    kept.replaceOnScreen = options->screenText;
+    kept.replaceNotepad = options->noteText;
+    return changes;
   });
 }
 

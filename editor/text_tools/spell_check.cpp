@@ -113,10 +113,15 @@ int SpellCheckChart(Shell& shell, gui::ChartWidget& view, reports::SpellOptions&
 }
 
 void RegisterSpellCheck(CommandTable& table, gui::ChartWidget& view) {
-  // The boxes of "Spell1" keep their last values while the program runs.
-  auto options = std::make_shared<reports::SpellOptions>();
-  table.Set(kCmdSpellCheck, [&view, options](Shell& shell, int, int) {
-    return SpellCheckChart(shell, view, *options);
+  // The boxes of "Spell1" keep their last values while the program runs; the settings file
+  // records them at shut-down.
+  table.Set(kCmdSpellCheck, [&view](Shell& shell, int, int) {
+    Preferences& kept = shell.state().preferences;
+    reports::SpellOptions options{kept.spellOnScreen, kept.spellNotepad};
+    const int changed = SpellCheckChart(shell, view, options);
+    kept.spellOnScreen = options.screenText;
+    kept.spellNotepad = options.noteText;
+    return changed;
   });
 }
 

@@ -8,6 +8,7 @@
 #include "editor/shell/menu_bar.h"
 #include "model/chart_saver.h"
 #include "model/symbol_tables.h"
+#include "tests/editor/dialog_driver.h"
 #include "tests/editor/shell_fixture.h"
 
 namespace {
@@ -59,6 +60,28 @@ TEST_F(SettingsWindowTest, TheLinesWrittenAtExitAreInTheirFixedOrder) {
       "LABTYPECLR", "PRFONT", "PRTHICKFLAG", "THICKFLAG"};
   EXPECT_EQ(keys, expected);
   EXPECT_FALSE(fs::exists(workDir_ / "druvan6.ini.tmp"));
+}
+
+TEST_F(SettingsWindowTest, TheTextsSpellCheckAndReplaceSearchAreWrittenAtExit) {
+  Start();
+  DismissSplash();
+  testing_support::DialogDriver driver;
+  driver.Then([](QDialog& d) {
+    testing_support::Tick(d, 803);  // notepad texts off
+    testing_support::Press(d, 1);
+  });
+  driver.Then([](QDialog& d) {
+    testing_support::Tick(d, 831);  // on-screen texts off
+    testing_support::Press(d, 1);
+  });
+  Menu(editor::kCmdSpellCheck);
+  Menu(editor::kCmdGlobalReplace);
+  EXPECT_EQ(driver.shown, (std::vector<std::string>{"Spell1", "GlobalReplace"}));
+  Close();
+  const std::vector<std::string> lines = IniLines();
+  for (const char* line : {"SCOnScrn=1", "SCNPad=0", "GROnScrn=0", "GRNPad=1"}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
 }
 
 TEST_F(SettingsWindowTest, ASmallZoomStartsAtTheClosestZoomWithTenColumns) {
