@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "editor/data_analysis/data_report_dialog.h"
+#include "editor/data_analysis/time_units_dialog.h"
 #include "editor/path_selection/selection_click_mode.h"
 #include "editor/path_selection/selection_window.h"
 #include "editor/shell/commands.h"
@@ -92,10 +94,10 @@ int PathSelectionFeature::ShowDataWindow() {
     SelectionLayout layout{
         .name = "DATASEL",
         .titleRecord = kLangDataTitle,
-        .groups = {{0, 0, {{101, kLangSetUnits, [this] { NotAvailable(kLangSetUnits); }}}},
+        .groups = {{0, 0, {{101, kLangSetUnits, [this] { ShowTimeUnitsDialog(shell_, dataWindow_); }}}},
                    {105, kLangSinglePath,
                     {{103, kLangSelectPath, [this] { SelectDataPath(); }},
-                     {104, kLangCreateReport, [this] { NotAvailable(kLangCreateReport); }}}},
+                     {104, kLangCreateReport, [this] { CreateSinglePathReport(); }}}},
                    {102, kLangMultiplePaths,
                     {{106, kLangStartSegment, [this] { PickStart(kHelpDataSelection); }},
                      {4107, kLangEndSegment, [this] { PickEnd(kHelpDataSelection); }},
@@ -171,6 +173,15 @@ void PathSelectionFeature::SelectDataPath() {
   CancelModes(shell_);
   Tell(selection().StartDataPath());
   FollowClick();
+}
+
+void PathSelectionFeature::CreateSinglePathReport() {
+  const model::DataPathSelection& path = selection().dataPath();
+  const std::string pathFile = path.started() ? path.pathFile() : std::string();
+  if (CreateDataReport(shell_, pathFile, path.reportTime(), windowParent_, reportPrinter_) != 1)
+    return;
+  CancelModes(shell_);
+  shell_.RepaintChartArea();
 }
 
 void PathSelectionFeature::PickStart(int helpContext) {

@@ -10,6 +10,7 @@
 #include "editor/shell/click_cell.h"
 #include "editor/shell/tool_id.h"
 #include "model/path_selection.h"
+#include "platform/ui.h"
 
 class QWidget;
 
@@ -55,6 +56,8 @@ class PathSelectionFeature {
   void ReprintPlayscript();
   void BuildMultiPathPlayscript();
   void SelectDataPath();
+  // The single-path data report over the data path; the selection ends once it is shown.
+  void CreateSinglePathReport();
   void PickStart(int helpContext);
   void PickEnd(int helpContext);
   // Whether the playscript program is there; if not, says so as command 170 does.
@@ -75,6 +78,8 @@ class PathSelectionFeature {
   SelectionWindow* playscriptWindow_ = nullptr;
   SelectionWindow* dataWindow_ = nullptr;
   int pickHelpContext_ = 0;
+  // The printer the reports were last printed on.
+  platform::PrintSettings reportPrinter_;
 };
 
 }  // namespace editor
