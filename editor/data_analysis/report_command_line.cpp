@@ -1,9 +1,6 @@
 #include "editor/data_analysis/report_command_line.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <variant>
@@ -25,31 +22,6 @@ namespace fs = std::filesystem;
 int UsageError(const std::string& reason, std::ostream& err) {
   err << "druvan6: --report: " << reason << '\n' << platform::UsageText(EditorForms());
   return 2;
-}
-
-// A folder of the form's own for the path and report files; removed with it.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "druvan6-report-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern + "/";
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-bool CopyFileTo(const std::string& path, std::ostream& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out << in.rdbuf();
-  out.flush();
-  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -79,7 +51,7 @@ int ReportChart(std::span<const std::string> arguments, const std::string& dataF
   return RunReportForm(
       rest[0], {}, dataFolder, out, err,
       [&](ReportFormInput& input, std::ostream& out, std::ostream& err) {
-        const ScratchFolder scratch;
+        const ReportScratchFolder scratch;
         if (scratch.path().empty()) {
           err << "cannot make a folder for the report files in " << fs::temp_directory_path()
               << '\n';

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "editor/data_analysis/report_command_line.h"
+#include "editor/playscript/playscript_command_line.h"
 #include "editor/printing/print_command_line.h"
 #include "editor/shell/report_forms.h"
 #include "editor/shell/stream_messages.h"
@@ -120,6 +121,11 @@ constexpr platform::CommandForm kForms[] = {
     {"--report analysis", "CHART",
      "check the chart against the charting conventions and list the findings",
      RunAnalysisReportForm},
+    {"--report playscript", "CHART [--path CELLS] [--exclude CELLS] [--start CELL] [--end CELL]",
+     "write the playscript data of the path through CELLS, or (with --start in its place) of "
+     "every segment from the start to the end segment, to standard output as the playscript "
+     "program reads it",
+     RunPlayscriptReportForm},
 };
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "editor/shell/report_forms.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "editor/shell/start_up.h"
@@ -11,6 +15,26 @@
 #include "reports/chart_analysis.h"
 
 namespace editor {
+
+namespace fs = std::filesystem;
+
+ReportScratchFolder::ReportScratchFolder() {
+  std::string pattern = (fs::temp_directory_path() / "druvan6-report-XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern + "/";
+}
+
+ReportScratchFolder::~ReportScratchFolder() {
+  std::error_code ignored;
+  if (!path_.empty()) fs::remove_all(path_, ignored);
+}
+
+bool CopyFileTo(const std::string& path, std::ostream& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out << in.rdbuf();
+  out.flush();
+  return static_cast<bool>(out);
+}
 
 int RunReportForm(const std::string& chartPath, std::span<const std::string> options,
                   const std::string& dataFolder, std::ostream& out, std::ostream& err,

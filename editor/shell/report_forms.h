@@ -33,6 +33,24 @@ int RunReportForm(const std::string& chartPath, std::span<const std::string> opt
                   const std::string& dataFolder, std::ostream& out, std::ostream& err,
                   const ReportFormBody& body);
 
+// A folder of a report form's own for the path and report files it writes, in the system's
+// temporary folder, so that an editor's files in WorkDir are left alone; removed with it. Its
+// path ends in "/"; it is empty when the folder could not be made.
+class ReportScratchFolder {
+ public:
+  ReportScratchFolder();
+  ~ReportScratchFolder();
+  ReportScratchFolder(const ReportScratchFolder&) = delete;
+  ReportScratchFolder& operator=(const ReportScratchFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Copies the file's bytes to `out`; false when it cannot be read or `out` fails.
+bool CopyFileTo(const std::string& path, std::ostream& out);
+
 // `druvan6 --report analysis CHART`: the chart analysis, a line a finding; exit 0 also when
 // there are findings.
 int RunAnalysisReportForm(std::span<const std::string> arguments);
