@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     std::cerr << "playscript: cannot write " << pdf.string() << '\n';
     return 1;
   }
-  if (open && !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(fs::absolute(page).string())))) {
+  if (open && !QDesktopServices::openUrl(
+                  QUrl::fromLocalFile(QString::fromStdString(fs::absolute(page).string())))) {
     std::cerr << "playscript: " << page.string()
               << " was written but no application could be started to show it\n";
     return 1;

@@ -160,7 +160,8 @@ class Reader {
     step.row = v[2];
     step.a = v[3];
     step.b = v[4];
-    const int table = step.kind >= 0 && step.kind < model::kKindMapSize ? model::KindTableMap(step.kind) : 0;
+    const int table =
+        step.kind >= 0 && step.kind < model::kKindMapSize ? model::KindTableMap(step.kind) : 0;
     if (table == 0) return Wrong("no symbol has kind " + std::to_string(step.kind));
     if (!NextLine(text, "the step's text")) return false;
     step.text = std::string(text);

@@ -16,11 +16,20 @@ std::string Escaped(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -79,7 +88,8 @@ Action ReadAction(std::string_view text) {
   const std::string_view lineBreak = reports::kLineBreakMark;
   for (std::size_t at = 0;;) {
     const std::size_t end = text.find(lineBreak, at);
-    const std::string line = Trimmed(text.substr(at, end == std::string_view::npos ? end : end - at));
+    const std::string line =
+        Trimmed(text.substr(at, end == std::string_view::npos ? end : end - at));
     if (!line.empty()) action.lines.push_back(line);
     if (end == std::string_view::npos) break;
     at = end + lineBreak.size();
@@ -127,7 +137,8 @@ std::string ProcedureHtml(const Procedure& p) {
                      (name.empty() ? std::string("Playscript") : name) + "</title><style>" +
                      kStyle + "</style></head><body>\n";
   html += "<h1>" + (name.empty() ? std::string("Playscript") : name) + "</h1>\n";
-  if (!p.title.date.empty()) html += "<p class=\"title\">Date: " + Escaped(Utf8(p.title.date)) + "</p>\n";
+  if (!p.title.date.empty())
+    html += "<p class=\"title\">Date: " + Escaped(Utf8(p.title.date)) + "</p>\n";
   if (!p.title.fileName.empty())
     html += "<p class=\"title\">Chart: " + Escaped(Utf8(p.title.fileName)) + "</p>\n";
   int number = 0;
@@ -138,7 +149,9 @@ std::string ProcedureHtml(const Procedure& p) {
               ", columns " + std::to_string(s.startColumn) + " to " + std::to_string(s.endColumn) +
               "</h2>\n";
     }
-    html += "<table>\n<tr><th>Step</th><th>Who</th><th>What is done</th><th>Where</th></tr>\n";
+    html +=
+        "<table width=\"100%\">\n"
+        "<tr><th>Step</th><th>Who</th><th>What is done</th><th>Where</th></tr>\n";
     for (const ProcedureRow& row : SectionRows(section, number)) {
       std::string what;
       for (const std::string& line : row.what) what += (what.empty() ? "" : "<br>") + Escaped(line);

@@ -56,8 +56,9 @@ std::string FormatSegmentHead(const PlayscriptSegment& s) {
 
 std::string OneLine(std::string text) {
   const std::size_t n = std::min(text.size(), kScannedCharacters);
-  std::replace_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n),
-                  [](char c) { return c == '\r' || c == '\n'; }, '|');
+  std::replace_if(
+      text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n),
+      [](char c) { return c == '\r' || c == '\n'; }, '|');
   return text;
 }
 

@@ -17,7 +17,8 @@ namespace reports {
 
 inline constexpr std::string_view kPlayscriptDataFile = "DrvPsc.dat";
 inline constexpr std::string_view kMultiPathDataFile = "plwhole.dat";
-inline constexpr std::string_view kPlayscriptHeading = "Version 6 Druvan Rarozodi Software Playscript";
+inline constexpr std::string_view kPlayscriptHeading =
+    "Version 6 Druvan Rarozodi Software Playscript";
 // The multi-path heading ends in a blank.
 inline constexpr std::string_view kMultiPathHeading =
     "Version 6 Druvan Rarozodi Software Playscript MultiPath ";
@@ -54,7 +55,7 @@ struct PlayscriptStep {
   int row = 0;
   int a = 0;
   int b = 0;
-  std::string text;  // one line: its CR and LF are written as "|"
+  std::string text;                  // one line: its CR and LF are written as "|"
   std::optional<StepPeople> people;  // the actor and location lines, where the step has them
   friend bool operator==(const PlayscriptStep&, const PlayscriptStep&) = default;
 };
@@ -72,8 +73,8 @@ struct PlayscriptSegment {
 
 // The records, each with its line ends.
 std::string FormatPlayscriptTitle(std::string_view heading, const PlayscriptTitle& title);
-std::string FormatPathStep(const PlayscriptStep& step);       // DrvPsc.dat
-std::string FormatSegmentStep(const PlayscriptStep& step);    // plwhole.dat
+std::string FormatPathStep(const PlayscriptStep& step);     // DrvPsc.dat
+std::string FormatSegmentStep(const PlayscriptStep& step);  // plwhole.dat
 std::string FormatSegmentHead(const PlayscriptSegment& segment);
 
 // The text with every CR and LF among its first 1000 characters written as "|".

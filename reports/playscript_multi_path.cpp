@@ -48,7 +48,8 @@ const model::Type3Symbol* SplitLeftOf(const model::Chart& chart, const model::Ty
 std::optional<Cell> Upstream(const model::Chart& chart, const std::vector<SegmentSpan>& common,
                              const model::PathSegment& segment) {
   const ElementRef start = segment.startElement;
-  if (const model::Type2Symbol* line = start.table == 2 ? chart.Type2Table.Find(start.slot) : nullptr) {
+  if (const model::Type2Symbol* line =
+          start.table == 2 ? chart.Type2Table.Find(start.slot) : nullptr) {
     if (model::IsBranchLine(line->kind)) return Cell{line->column1 - 1, line->row1};
     if (!model::IsRejoin(line->kind)) return std::nullopt;
     // Of the rejoins landing here from the end of a group segment, the lowest on the chart.
@@ -198,7 +199,8 @@ std::string SegmentTrail(model::Chart& chart, const std::vector<SegmentSpan>& co
 PlayscriptBuild BuildPlayscriptMultiPath(model::Chart& chart, model::PathSelection& selection,
                                          const std::string& workDir) {
   model::SegmentGroup& group = selection.group();
-  if (!group.startChosen()) return {0, model::SelectionMessage::Error(model::kMsgNoStartSegment), {}};
+  if (!group.startChosen())
+    return {0, model::SelectionMessage::Error(model::kMsgNoStartSegment), {}};
   if (!group.endChosen()) {
     const model::SelectionMessage message = group.LoadStartSegmentsOnly();
     if (message && message.severity == platform::Severity::Error) return {0, message, {}};

@@ -43,9 +43,12 @@ bool LeftBefore(const model::PathSelection& selection, const PlayscriptPathLine&
 // for a connector, and the lines that carry the flow to another row.
 bool Listed(int table, int kind) {
   switch (table) {
-    case 1: return true;
-    case 2: return kind == model::kEffect || model::IsConnectionLine(kind);
-    case 3: return kind == model::kLabel || kind == model::kStopStart || kind == model::kConnector;
+    case 1:
+      return true;
+    case 2:
+      return kind == model::kEffect || model::IsConnectionLine(kind);
+    case 3:
+      return kind == model::kLabel || kind == model::kStopStart || kind == model::kConnector;
   }
   return false;
 }
@@ -62,8 +65,8 @@ std::string HandOver(const std::string& name) {
 
 PlayscriptStep Step(const model::Chart& chart, const PlayscriptPathLine& line, int kind,
                     int sequence, const std::string& text) {
-  PlayscriptStep step{GroupLabel(line), sequence, kind, line.column, line.row, line.a, line.b,
-                      OneLine(text), std::nullopt};
+  PlayscriptStep step{GroupLabel(line), sequence, kind,          line.column, line.row,
+                      line.a,           line.b,   OneLine(text), std::nullopt};
   if (line.element.table == 1) step.people = ReadStepPeople(chart, line.element);
   return step;
 }
@@ -75,9 +78,7 @@ model::SelectionMessage LeftOut(int refused) {
   return message;
 }
 
-PlayscriptBuild Failed(int number) {
-  return {-1, model::SelectionMessage::Error(number), {}};
-}
+PlayscriptBuild Failed(int number) { return {-1, model::SelectionMessage::Error(number), {}}; }
 
 }  // namespace
 

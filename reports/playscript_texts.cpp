@@ -64,7 +64,8 @@ StepPeople ReadStepPeople(const model::Chart& chart, model::ElementRef e) {
   StepPeople people;
   const int kind = ElementKind(chart, e);
   if (kind < 0) return people;
-  const int hidden = model::ReadActorAndLocation(chart, kind, e.slot, people.actor, people.location);
+  const int hidden =
+      model::ReadActorAndLocation(chart, kind, e.slot, people.actor, people.location);
   people.actorHidden = (hidden & model::kActorHidden) != 0;
   people.locationHidden = (hidden & model::kLocationHidden) != 0;
   return people;

@@ -46,7 +46,8 @@ int ParsePrintedStepLine(std::string_view text, model::PlayscriptPathLine& line)
   model::PlayscriptPathLine read;
   int group = 0;
   const std::size_t digits = label.find_first_not_of(' ');
-  if (digits == std::string::npos || digits > 1 || !Digits(std::string_view(label).substr(digits, 2 - digits), group))
+  if (digits == std::string::npos || digits > 1 ||
+      !Digits(std::string_view(label).substr(digits, 2 - digits), group))
     return 0;
   // The fields as the path line's scan reads them: "%3d%2d%5d%5d%5d%5d%5d".
   constexpr struct {

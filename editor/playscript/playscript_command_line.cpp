@@ -31,8 +31,7 @@ int PlayscriptChart(std::span<const std::string> arguments, const std::string& d
   if (options.rest.empty()) return UsageError("the chart is needed", err);
   if (options.rest.size() > 1) return UsageError("unknown option " + options.rest[1], err);
   const bool multiPath = options.start.has_value();
-  if (multiPath == !options.path.empty())
-    return UsageError("give either --path or --start", err);
+  if (multiPath == !options.path.empty()) return UsageError("give either --path or --start", err);
 
   return RunReportForm(
       options.rest[0], {}, dataFolder, out, err,

@@ -44,7 +44,8 @@ void PlayscriptReports::Print(model::PathSelection& selection) {
 }
 
 void PlayscriptReports::Reprint(const model::PathSelection& selection) {
-  Finish(shell_, reports::BuildPlayscriptReprint(shell_.chart(), selection, shell_.state().WorkDir));
+  Finish(shell_,
+         reports::BuildPlayscriptReprint(shell_.chart(), selection, shell_.state().WorkDir));
 }
 
 void PlayscriptReports::BuildMultiPath(model::PathSelection& selection) {

@@ -74,10 +74,11 @@ TEST_F(PlayscriptReportFormTest, RefusalsAndUsageErrors) {
     std::vector<std::string> arguments;
     const char* reason;
   };
-  for (const Case& c : {Case{{chart_}, "give either --path or --start"},
-                        Case{{chart_, "--path", "E7", "--start", "E7"}, "give either --path or --start"},
-                        Case{{chart_, "--path", "E7", "--csv"}, "unknown option --csv"},
-                        Case{{"--path", "E7"}, "the chart is needed"}}) {
+  for (const Case& c :
+       {Case{{chart_}, "give either --path or --start"},
+        Case{{chart_, "--path", "E7", "--start", "E7"}, "give either --path or --start"},
+        Case{{chart_, "--path", "E7", "--csv"}, "unknown option --csv"},
+        Case{{"--path", "E7"}, "the chart is needed"}}) {
     const ProgramRun run = Report(c.arguments);
     EXPECT_EQ(run.exitCode, 2) << c.reason;
     EXPECT_TRUE(run.err.starts_with(std::string("druvan6: --report playscript: ") + c.reason))

@@ -69,8 +69,9 @@ class PlayscriptWindowTest : public testing_support::ShellFixture {
     QApplication::processEvents();
   }
   bool Told(int number) {
-    return std::any_of(ui_.boxes.begin(), ui_.boxes.end(),
-                       [&](const testing_support::ShownBox& box) { return ShowsMessage(box, number); });
+    return std::any_of(
+        ui_.boxes.begin(), ui_.boxes.end(),
+        [&](const testing_support::ShownBox& box) { return ShowsMessage(box, number); });
   }
   // Selects the procedure's row and prints it.
   void SelectAndPrint() {
@@ -92,8 +93,9 @@ TEST_F(PlayscriptWindowTest, PrintStartsThePlayscriptProgramWithTheStepsOfThePat
   EXPECT_EQ(arguments, std::vector<std::string>{Work("DrvPsc.dat").string()});
   const std::string data = FileText(Work("DrvPsc.dat"));
   EXPECT_TRUE(data.starts_with("Version 6 Druvan Rarozodi Software Playscript\n")) << data;
-  EXPECT_NE(data.find(" 1  - 1\n    1    5    5    0    0\n  Fill in the form||Sign it\n Actor: CLERK\n"),
-            std::string::npos)
+  EXPECT_NE(
+      data.find(" 1  - 1\n    1    5    5    0    0\n  Fill in the form||Sign it\n Actor: CLERK\n"),
+      std::string::npos)
       << data;
   EXPECT_FALSE(window_->state().mode);  // the clicks are over
   EXPECT_TRUE(ui_.boxes.empty());
@@ -103,7 +105,8 @@ TEST_F(PlayscriptWindowTest, PrintStartsThePlayscriptProgramWithTheStepsOfThePat
       {(testing_support::ShippedFilesFolder() / "playscript").string(), "--no-open", arguments[0]});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string page = FileText(Work("DrvPsc.html"));
-  EXPECT_NE(page.find("<td class=\"step\">1</td><td>CLERK</td><td>Fill in the form<br>Sign it</td><td>OFFICE</td>"),
+  EXPECT_NE(page.find("<td class=\"step\">1</td><td>CLERK</td><td>Fill in the form<br>Sign "
+                      "it</td><td>OFFICE</td>"),
             std::string::npos)
       << page;
 }
@@ -159,11 +162,12 @@ TEST_F(PlayscriptWindowTest, BuildReportWritesTheSegmentGroupForTheProgram) {
   ASSERT_EQ(ui_.started.size(), 1u);
   EXPECT_EQ(ui_.started.front().second, std::vector<std::string>{Work("plwhole.dat").string()});
   const std::string data = FileText(Work("plwhole.dat"));
-  EXPECT_NE(data.find("\nSeg#=0    LX=1 RX=12 Y=5\nPrevActor=\n0 - 0\n"), std::string::npos) << data;
+  EXPECT_NE(data.find("\nSeg#=0    LX=1 RX=12 Y=5\nPrevActor=\n0 - 0\n"), std::string::npos)
+      << data;
 
-  const testing_support::ProgramRun run = testing_support::RunProgram(
-      {(testing_support::ShippedFilesFolder() / "playscript").string(), "--no-open",
-       Work("plwhole.dat").string()});
+  const testing_support::ProgramRun run =
+      testing_support::RunProgram({(testing_support::ShippedFilesFolder() / "playscript").string(),
+                                   "--no-open", Work("plwhole.dat").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(FileText(Work("plwhole.html")).find("<h2>Segment 1: row 5, columns 1 to 12</h2>"),
             std::string::npos);

@@ -28,7 +28,8 @@ constexpr char kPathFile[] =
     "order.dv6\n"
     " 1  - 0\n    0    1    5    5    5\nAPPLICATION \n"
     " 1  - 1\n    1    3    5    0    0\n**Letter arrives\n Actor: MAIL ROOM\n Location: \n"
-    " 1  - 2\n    1    5    5    0    0\n  Fill in the form||Sign it\n Actor: CLERK\nhLocation: OFFICE\n"
+    " 1  - 2\n    1    5    5    0    0\n  Fill in the form||Sign it\n Actor: CLERK\nhLocation: "
+    "OFFICE\n"
     " 1  - 3\n    2    6    5    0    0\n<<Add the date\n Actor: \n Location: \n"
     " 1  - 4\n    5    7    5    0    0\nXXCheck twice\n Actor: \n Location: \n"
     " 1  - 5\n    4    9    5    0  999\n|~FILE |~\n Actor: \n Location: DESK\n"
@@ -67,7 +68,8 @@ TEST(ProcedureFileTest, TheProcedureShowsEachStepWithWhoActsWhatIsDoneAndWhere) 
   const playscript::ProcedureRead read = playscript::ReadProcedure(kPathFile);
   ASSERT_TRUE(read.procedure) << read.error;
   int number = 0;
-  const std::vector<ProcedureRow> rows = playscript::SectionRows(read.procedure->sections[0], number);
+  const std::vector<ProcedureRow> rows =
+      playscript::SectionRows(read.procedure->sections[0], number);
   const std::vector<ProcedureRow> expected = {
       {Kind::Item, 0, "", {"APPLICATION"}, ""},
       {Kind::Trigger, 0, "MAIL ROOM", {"Letter arrives"}, ""},
@@ -113,18 +115,21 @@ TEST(ProcedureFileTest, BadFilesAreRefusedWithTheLineWhereReadingStopped) {
   for (const Case& c : std::vector<Case>{
            {"", "line 1: the file is empty"},
            {"Some other file\n", "line 1: not a playscript data file"},
-           {"Version 6 Druvan Rarozodi Software Playscript\nP\n", "line 3: the file ends before the end of the title lines"},
+           {"Version 6 Druvan Rarozodi Software Playscript\nP\n",
+            "line 3: the file ends before the end of the title lines"},
            {title + " 1  - x\n", "line 5: not the head of a step"},
            {title + " 1  - 1\n    1    5\n", "line 6: not the five numbers of a step"},
            {title + " 1  - 1\n   77    5    5    0    0\nT\n", "line 6: no symbol has kind 77"},
-           {title + " 1  - 1\n    1    5    5    0    0\n", "line 7: the file ends before the step's text"},
+           {title + " 1  - 1\n    1    5    5    0    0\n",
+            "line 7: the file ends before the step's text"},
            {title + " 1  - 1\n    1    5    5    0    0\nT\n Actor: A\n",
             "line 9: the file ends before the step's actor and location"},
            {title + " 1  - 1\n    1    5    5    0    0\nT\nxActor: A\n Location: L\n",
             "line 8: not the step's Actor line"},
            {multi + "0 - 0\n", "line 5: a step before the first segment"},
            {multi + "\nSeg#=0 LX=1\nPrevActor=\n", "line 6: not a segment head"},
-           {multi + "\nSeg#=0    LX=1 RX=8 Y=10\n", "line 7: the file ends before the segment's actor"},
+           {multi + "\nSeg#=0    LX=1 RX=8 Y=10\n",
+            "line 7: the file ends before the segment's actor"},
        }) {
     const playscript::ProcedureRead read = playscript::ReadProcedure(c.text);
     EXPECT_FALSE(read.procedure) << c.text;
@@ -133,7 +138,8 @@ TEST(ProcedureFileTest, BadFilesAreRefusedWithTheLineWhereReadingStopped) {
 }
 
 TEST(ProcedureFileTest, EveryCutOfAGoodFileIsReadOrRefusedWithoutHarm) {
-  for (const std::string_view file : {std::string_view(kPathFile), std::string_view(kMultiPathFile)}) {
+  for (const std::string_view file :
+       {std::string_view(kPathFile), std::string_view(kMultiPathFile)}) {
     for (std::size_t n = 0; n < file.size(); ++n) {
       const playscript::ProcedureRead read = playscript::ReadProcedure(file.substr(0, n));
       EXPECT_NE(read.procedure.has_value(), !read.error.empty()) << n;
@@ -160,7 +166,8 @@ class PlayscriptProgramTest : public ::testing::Test {
     return text.str();
   }
   testing_support::ProgramRun Run(const std::vector<std::string>& args) {
-    std::vector<std::string> command{(testing_support::ShippedFilesFolder() / "playscript").string()};
+    std::vector<std::string> command{
+        (testing_support::ShippedFilesFolder() / "playscript").string()};
     command.insert(command.end(), args.begin(), args.end());
     return testing_support::RunProgram(command);
   }
@@ -174,15 +181,19 @@ TEST_F(PlayscriptProgramTest, WritesTheProcedureAsHtmlAndPdfBesideTheDataFile) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "");
   const std::string html = Read(folder_ / "DrvPsc.html");
-  EXPECT_NE(html.find("<td>CLERK</td><td>Fill in the form<br>Sign it<br>Add the date</td><td>OFFICE</td>"),
-            std::string::npos)
+  EXPECT_NE(
+      html.find(
+          "<td>CLERK</td><td>Fill in the form<br>Sign it<br>Add the date</td><td>OFFICE</td>"),
+      std::string::npos)
       << html;
   EXPECT_EQ(Read(folder_ / "DrvPsc.pdf").substr(0, 5), "%PDF-");
 }
 
 TEST_F(PlayscriptProgramTest, BadFilesAndUsageErrorsAreToldOnStandardError) {
   const testing_support::ProgramRun truncated =
-      Run({"--no-open", Write("cut.dat", std::string_view(kPathFile).substr(0, std::string_view(kPathFile).find("Fill in"))).string()});
+      Run({"--no-open", Write("cut.dat", std::string_view(kPathFile).substr(
+                                             0, std::string_view(kPathFile).find("Fill in")))
+                            .string()});
   EXPECT_EQ(truncated.exitCode, 1);
   EXPECT_NE(truncated.err.find("cut.dat: line"), std::string::npos) << truncated.err;
   EXPECT_FALSE(fs::exists(folder_ / "cut.html"));

@@ -39,7 +39,8 @@ std::vector<std::string> StepHeads(const std::string& text) {
   std::vector<std::string> heads;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);)
-    if (line.size() > 5 && line.find(" - ") != std::string::npos && line.find(':') == std::string::npos)
+    if (line.size() > 5 && line.find(" - ") != std::string::npos &&
+        line.find(':') == std::string::npos)
       heads.push_back(line);
   return heads;
 }
@@ -67,7 +68,9 @@ class PlayscriptPrintTest : public ::testing::Test {
     ASSERT_EQ(selection_.Click(ProcedureChart::kOriginateColumn, ProcedureChart::kRow).number, 0);
   }
   model::Chart& chart() { return procedure_.chart(); }
-  reports::PlayscriptBuild Print() { return reports::BuildPlayscriptPrint(chart(), selection_, work_.dir()); }
+  reports::PlayscriptBuild Print() {
+    return reports::BuildPlayscriptPrint(chart(), selection_, work_.dir());
+  }
   reports::PlayscriptBuild Reprint() {
     return reports::BuildPlayscriptReprint(chart(), selection_, work_.dir());
   }
@@ -116,7 +119,8 @@ TEST_F(PlayscriptPrintTest, PrintWritesEveryStepOfThePathAndKeepsTheLinesItTook)
   EXPECT_EQ(built.result, 1);
   EXPECT_EQ(built.message.number, 0);
   EXPECT_EQ(built.dataFile, (work_ / "DrvPsc.dat").string());
-  EXPECT_EQ(Data(), std::string(kHeader) + kLabelStep + kOriginateStep + kTransportStep + kInspectStep);
+  EXPECT_EQ(Data(),
+            std::string(kHeader) + kLabelStep + kOriginateStep + kTransportStep + kInspectStep);
   EXPECT_EQ(Printed(),
             "_1_001030000200001000050000500005\n"
             "_1_001010000100005000050000000000\n"
@@ -174,16 +178,17 @@ TEST_F(PlayscriptPrintTest, ReprintReadsOnlyWellFormedLinesOfRecordsStillThere) 
   ASSERT_EQ(Print().result, 1);
   {
     std::ofstream out(work_ / reports::kPrintedStepsFile, std::ios::app);
-    out << "_1_099010000300009000050000000000\n"   // step 99 was never selected
-        << "_1_001010099900009000050000000000\n"   // no record in that slot
-        << "_1_00101000030000900005000000000\n"    // cut short
+    out << "_1_099010000300009000050000000000\n"  // step 99 was never selected
+        << "_1_001010099900009000050000000000\n"  // no record in that slot
+        << "_1_00101000030000900005000000000\n"   // cut short
         << "garbage\n";
   }
   const reports::PlayscriptBuild again = Reprint();
   EXPECT_EQ(again.result, 1);
   EXPECT_EQ(again.message.number, model::kMsgPathLinesLeftOut);
   EXPECT_EQ(again.message.insert, "3");
-  EXPECT_EQ(Data(), std::string(kHeader) + kLabelStep + kOriginateStep + kTransportStep + kInspectStep);
+  EXPECT_EQ(Data(),
+            std::string(kHeader) + kLabelStep + kOriginateStep + kTransportStep + kInspectStep);
 }
 
 TEST(PrintedStepLineTest, ReadsBackWhatItWritesAndRefusesOutOfRangeFields) {
@@ -201,8 +206,7 @@ TEST(PrintedStepLineTest, ReadsBackWhatItWritesAndRefusesOutOfRangeFields) {
                         Case{"_1_001040000300009000050000000000", "table 4"},
                         Case{"_1_0010100003099990000500000000000", "too long"},
                         Case{"_1_00101000030000900005000000000x", "not a digit"},
-                        Case{"_1_001010000300009 00050000000000", "a blank"},
-                        Case{"", "empty"}}) {
+                        Case{"_1_001010000300009 00050000000000", "a blank"}, Case{"", "empty"}}) {
     EXPECT_EQ(reports::ParsePrintedStepLine(c.text, read), 0) << c.why;
   }
 }
@@ -221,9 +225,9 @@ TEST(PlayscriptReprintTest, NumbersOnThroughEveryGroupWherePrintStartsEachAgain)
   // Row 10: the Label heads group 1, then the Handle. Row 12: the Alternative reaching it, the
   // Transport, the Inspect and the Rejoin leaving it, group 2.
   EXPECT_EQ(printed, (std::vector<std::string>{" 1  - 0", " 1  - 1", " 2  - 1", " 2  - 2",
-                                                " 2  - 3", " 2  - 4"}));
+                                               " 2  - 3", " 2  - 4"}));
   EXPECT_EQ(reprinted, (std::vector<std::string>{" 1  - 0", " 1  - 1", " 2  - 2", " 2  - 3",
-                                                  " 2  - 4", " 2  - 5"}));
+                                                 " 2  - 4", " 2  - 5"}));
 }
 
 TEST(PlayscriptTrailTest, RowsAreLetteredSoThatTrailsSortByRow) {
@@ -294,14 +298,14 @@ TEST_F(PlayscriptMultiPathTest, AStartWithoutAnEndListsEverySegmentDownstreamInF
 }
 
 TEST_F(PlayscriptMultiPathTest, TrailsRunBackOverBranchesAndRejoins) {
-  const std::vector<model::SegmentSpan> common = {{1, 10, 8}, {9, 12, 13}, {9, 14, 13}, {14, 12, 18}};
+  const std::vector<model::SegmentSpan> common = {
+      {1, 10, 8}, {9, 12, 13}, {9, 14, 13}, {14, 12, 18}};
   model::Chart& chart = rows_.chart();
   EXPECT_EQ(reports::SegmentTrail(chart, common, common[0], 1), "     *   1 10   8");
   EXPECT_EQ(reports::SegmentTrail(chart, common, common[1], 1), "  1 J  9 L     *   9 12  13");
   EXPECT_EQ(reports::SegmentTrail(chart, common, common[2], 1), "  1 J  9 N     *   9 14  13");
   // Both Rejoins land at column 14; the trail follows the lower one.
-  EXPECT_EQ(reports::SegmentTrail(chart, common, common[3], 1),
-            "  1 J  9 N 14 L     *  14 12  18");
+  EXPECT_EQ(reports::SegmentTrail(chart, common, common[3], 1), "  1 J  9 N 14 L     *  14 12  18");
 }
 
 }  // namespace
