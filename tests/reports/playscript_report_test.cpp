@@ -19,6 +19,7 @@
 #include "reports/playscript_print.h"
 #include "reports/printed_steps.h"
 #include "support/branch_chart.h"
+#include "support/chart_builder.h"
 #include "support/procedure_chart.h"
 
 namespace {
@@ -189,6 +190,37 @@ TEST_F(PlayscriptPrintTest, ReprintReadsOnlyWellFormedLinesOfRecordsStillThere) 
   EXPECT_EQ(again.message.insert, "3");
   EXPECT_EQ(Data(),
             std::string(kHeader) + kLabelStep + kOriginateStep + kTransportStep + kInspectStep);
+}
+
+TEST_F(PlayscriptPrintTest, AStepOverAnEffectLineHandsOverToTheItemItReaches) {
+  // A second item on row 8 whose Handle the Transport's Effect line reaches, its location line
+  // hidden on the chart.
+  testing_support::ChartBuilder more(chart());
+  const int file = more.RowElement(model::kLabel, 1, 8);
+  more.Line(model::kSolidLine, 4, 8, 10, 8);
+  const int store = more.Symbol(model::kHandle, 7, 8);
+  more.Line(model::kEffect, 7, 5, 7, 8);
+  model::SetSymbolText(chart(), model::kLabel, file, {{"FILE", 0}}, model::kPlaceLeftBelow);
+  model::SetSymbolText(chart(), model::kHandle, store, {{"STORE", 0}, {"WHERE: SHELF", 'h'}},
+                       model::kPlaceLeftBelow);
+  ASSERT_EQ(selection_.StartPlayscript().number, 0);
+  ASSERT_EQ(selection_.Click(ProcedureChart::kOriginateColumn, ProcedureChart::kRow).number, 0);
+  ASSERT_EQ(Print().result, 1);
+  std::string inspect = kInspectStep;
+  inspect.replace(inspect.find("- 3"), 3, "- 4");
+  const std::string handOver =
+      " 1  - 3\n"
+      "    3    7    8    0  999\n"
+      "|~FILE |~STORE \n"
+      " Actor: \n"
+      "hLocation: SHELF\n";
+  EXPECT_EQ(Data(), std::string(kHeader) + kLabelStep + kOriginateStep + kTransportStep + handOver +
+                        inspect);
+  // The reprint names the item by its text lines.
+  ASSERT_EQ(Reprint().result, 1);
+  std::string reprinted = handOver;
+  reprinted.replace(reprinted.find("|~FILE |~"), 9, "|~FILE|~");
+  EXPECT_NE(Data().find(reprinted), std::string::npos) << Data();
 }
 
 TEST(PrintedStepLineTest, ReadsBackWhatItWritesAndRefusesOutOfRangeFields) {
