@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "editor/attributes/attribute_feature.h"
 #include "editor/block/block_commands.h"
 #include "editor/files/open_commands.h"
 #include "editor/files/save_commands.h"
@@ -57,7 +58,8 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
         chartWidget_->screenPaint().targetArrow = cell;
       }),
       colouring_(*this, render_.palette, this),
-      pathSelection_(std::make_unique<PathSelectionFeature>(*this, this)) {
+      pathSelection_(std::make_unique<PathSelectionFeature>(*this, this)),
+      attributes_(std::make_unique<AttributeFeature>(*this, this, chartWidget_)) {
   setWindowTitle(kInitialCaption);
   setCentralWidget(chartWidget_);
   chartWidget_->SetPointerHandler(&pointer_);
@@ -75,6 +77,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   connectors_.Install(commands_, mouse_);
   pathSelection_->RegisterCommands(commands_);
   colouring_.RegisterCommands(commands_);
+  attributes_->RegisterCommands(commands_);
   chartWidget_->screenPaint().layers = this;
   chartWidget_->setFocusPolicy(Qt::StrongFocus);
   chartWidget_->installEventFilter(this);
