@@ -20,6 +20,7 @@
 #include "model/symbol_queries.h"
 #include "model/symbol_refs.h"
 #include "model/text_store.h"
+#include "platform/codepage.h"
 #include "platform/lang_table.h"
 
 namespace reports {
@@ -563,7 +564,7 @@ std::vector<AnalysisLine> AnalyzeChart(Chart& chart, const platform::LangTable& 
 
 std::string AnalysisReportText(const std::vector<AnalysisLine>& lines) {
   std::string text;
-  for (const AnalysisLine& line : lines) text += line.text + "\n";
+  for (const AnalysisLine& line : lines) text += platform::Cp1252ToUtf8(line.text) + "\n";
   return text;
 }
 

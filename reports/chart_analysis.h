@@ -16,7 +16,8 @@ class LangTable;
 
 namespace reports {
 
-// One line of the analysis list and the cell it concerns; a heading has (0, 0).
+// One line of the analysis list (Windows-1252, as the chart's texts) and the cell it concerns;
+// a heading has (0, 0).
 struct AnalysisLine {
   std::string text;
   int column = 0;
@@ -32,7 +33,8 @@ struct AnalysisLine {
 // (the block selection too); only its item trail, which the flow walks use, is overwritten.
 std::vector<AnalysisLine> AnalyzeChart(model::Chart& chart, const platform::LangTable& lang);
 
-// The report file's text: each line followed by "\n".
+// The report file's text, as the command line prints it too: each line in UTF-8 followed by
+// "\n".
 std::string AnalysisReportText(const std::vector<AnalysisLine>& lines);
 
 }  // namespace reports

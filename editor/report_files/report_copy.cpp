@@ -35,14 +35,14 @@ std::optional<std::string> SaveReportCopyDialog(platform::Ui& ui, const std::str
 }
 
 bool CopyReportFile(platform::Ui& ui, const std::string& source, const std::string& destination,
-                    const CopyFailureTexts& texts) {
+                    const CopyFailureTexts& texts, const std::string& header) {
   std::ifstream in(source, std::ios::binary);
   if (!in.is_open()) {
     ui.MessageBox("Error", texts.sourceUnreadable, platform::Buttons::Ok, platform::Icon::Error);
     return false;
   }
   std::ostringstream content;
-  content << in.rdbuf();
+  content << header << in.rdbuf();
   if (!model::ReplaceTextFile(destination, content.str())) {
     ui.MessageBox("Error", texts.destinationUnwritable, platform::Buttons::Ok,
                   platform::Icon::Error);

@@ -26,12 +26,13 @@ std::optional<std::string> SaveReportCopyDialog(platform::Ui& ui, const std::str
 // Copies the report file `source` to `destination` through a temporary file, so that a
 // destination is replaced whole or left as it was. A source that cannot be read or a
 // destination that cannot be written is told in a box (captioned "Error") with the text given.
+// A report whose copies are headed (its name, the chart's, the date) gets `header` first.
 // True when copied.
 struct CopyFailureTexts {
   std::string sourceUnreadable;
   std::string destinationUnwritable;
 };
 bool CopyReportFile(platform::Ui& ui, const std::string& source, const std::string& destination,
-                    const CopyFailureTexts& texts);
+                    const CopyFailureTexts& texts, const std::string& header = {});
 
 }  // namespace editor

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "editor/attributes/attribute_feature.h"
 #include "editor/block/block_commands.h"
+#include "editor/chart_analysis/chart_analysis_feature.h"
 #include "editor/files/open_commands.h"
 #include "editor/files/save_commands.h"
 #include "editor/path_selection/path_selection_feature.h"
@@ -59,7 +59,9 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
       }),
       colouring_(*this, render_.palette, this),
       pathSelection_(std::make_unique<PathSelectionFeature>(*this, this)),
-      attributes_(std::make_unique<AttributeFeature>(*this, this, chartWidget_)) {
+      chartAnalysis_(std::make_unique<ChartAnalysisFeature>(
+          *this, this,
+          [this](render::GridCell cell) { chartWidget_->screenPaint().targetArrow = cell; })) {
   setWindowTitle(kInitialCaption);
   setCentralWidget(chartWidget_);
   chartWidget_->SetPointerHandler(&pointer_);
@@ -77,7 +79,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   connectors_.Install(commands_, mouse_);
   pathSelection_->RegisterCommands(commands_);
   colouring_.RegisterCommands(commands_);
-  attributes_->RegisterCommands(commands_);
+  chartAnalysis_->RegisterCommands(commands_);
   chartWidget_->screenPaint().layers = this;
   chartWidget_->setFocusPolicy(Qt::StrongFocus);
   chartWidget_->installEventFilter(this);

@@ -27,7 +27,7 @@ class QMenu;
 
 namespace editor {
 
-class AttributeFeature;
+class ChartAnalysisFeature;
 class PathSelectionFeature;
 
 class MainWindow final : public QMainWindow,
@@ -55,8 +55,7 @@ class MainWindow final : public QMainWindow,
   OverviewFeature& overview() { return overview_; }
   // The path selections of the Reports menu.
   PathSelectionFeature& pathSelection() { return *pathSelection_; }
-  // The attribute view and its dialogs.
-  AttributeFeature& attributes() { return *attributes_; }
+  ChartAnalysisFeature& chartAnalysis() { return *chartAnalysis_; }
   // Shows the context menu at a client point of the chart view; the command chosen, 0 for
   // none.
   int ChooseContextMenuCommand(int x, int y);
@@ -145,7 +144,7 @@ class MainWindow final : public QMainWindow,
   ToolCursors cursors_;
   MenuActions menuActions_;
   std::unique_ptr<PathSelectionFeature> pathSelection_;
-  std::unique_ptr<AttributeFeature> attributes_;
+  std::unique_ptr<ChartAnalysisFeature> chartAnalysis_;
   int startUpStatus_ = 0;
   bool shutDown_ = false;
 };
