@@ -63,7 +63,7 @@ const char* kStyle =
     "body{font-family:sans-serif;margin:2em;color:#222}"
     "h1{margin-bottom:0.2em}p.title{margin:0;color:#555}"
     "h2{margin-top:1.5em;font-size:1.1em}"
-    "table{border-collapse:collapse;width:100%;margin-top:1em}"
+    "table{border-collapse:collapse;margin-top:1em}"
     "th,td{border:1px solid #999;padding:0.3em 0.6em;vertical-align:top;text-align:left}"
     "th{background:#e8e8e8}td.step{text-align:right;width:3em}"
     "tr.item td{background:#f2f2f2;font-weight:bold}"
