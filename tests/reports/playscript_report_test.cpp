@@ -329,6 +329,21 @@ TEST_F(PlayscriptMultiPathTest, AStartWithoutAnEndListsEverySegmentDownstreamInF
   EXPECT_EQ(branch.find("1 - 4\n"), std::string::npos) << branch;
 }
 
+TEST(PlayscriptMultiPathRowTest, ASegmentOfOneColumnIsCountedButHasNoBlock) {
+  // Row 3 holds a Label alone.
+  testing_support::ChartBuilder builder;
+  builder.RowElement(model::kLabel, 1, 3);
+  builder.chart().header.ChartDate = "";
+  WorkFolder work;
+  model::PathSelection lone(builder.chart(), work.dir());
+  lone.PickStartSegment();
+  ASSERT_EQ(lone.Click(1, 3).number, 0);
+  ASSERT_EQ(reports::BuildPlayscriptMultiPath(builder.chart(), lone, work.dir()).result, 1);
+  EXPECT_EQ(lone.group().common(), (std::vector<model::SegmentSpan>{{1, 3, 1}}));
+  EXPECT_EQ(FileText(work / "plwhole.dat"),
+            "Version 6 Druvan Rarozodi Software Playscript MultiPath \n\n\n\n");
+}
+
 TEST_F(PlayscriptMultiPathTest, TrailsRunBackOverBranchesAndRejoins) {
   const std::vector<model::SegmentSpan> common = {
       {1, 10, 8}, {9, 12, 13}, {9, 14, 13}, {14, 12, 18}};
