@@ -12,6 +12,7 @@
 #include "platform/command_forms.h"
 #include "platform/program_dir.h"
 #include "reports/data_report.h"
+#include "reports/multi_path_report.h"
 #include "reports/selection_options.h"
 
 namespace editor {
@@ -75,6 +76,45 @@ int ReportChart(std::span<const std::string> arguments, const std::string& dataF
                                                 : reports::kDataSummaryFile;
         return CopyFileTo(scratch.path() + std::string(file), out) ? 0 : 1;
       });
+}
+
+int MultiPathReportChart(std::span<const std::string> arguments, const std::string& dataFolder,
+                         std::ostream& out, std::ostream& err) {
+  auto parsed = reports::ParseSelectionOptions(arguments);
+  if (auto* error = std::get_if<std::string>(&parsed)) return UsageError(*error, err);
+  const reports::SelectionOptions& options = std::get<reports::SelectionOptions>(parsed);
+  if (options.rest.empty()) return UsageError("the chart is needed", err);
+  if (options.rest.size() > 1) return UsageError("unknown option " + options.rest[1], err);
+  if (!options.path.empty()) return UsageError("the multi-path report takes no --path", err);
+
+  return RunReportForm(
+      options.rest[0], {}, dataFolder, out, err,
+      [&](ReportFormInput& input, std::ostream& out, std::ostream& err) {
+        const ReportScratchFolder scratch;
+        if (scratch.path().empty()) {
+          err << "cannot make a folder for the report files in " << fs::temp_directory_path()
+              << '\n';
+          return 1;
+        }
+        model::Chart& chart = input.chart;
+        model::PathSelection selection(chart, scratch.path());
+        const reports::AppliedSelection applied = reports::ApplySelectionOptions(
+            options, reports::PathKind::DataPath, chart, selection, *chart.messages);
+        if (!applied.complete()) {
+          err << "no segment at " << applied.stoppedAt << '\n';
+          return 1;
+        }
+        if (reports::BuildMultiPathReport(chart, input.lang, selection.group(), scratch.path(),
+                                          *chart.messages) != 1) {
+          return 1;
+        }
+        return CopyFileTo(scratch.path() + std::string(reports::kMultiPathReportFile), out) ? 0
+                                                                                           : 1;
+      });
+}
+
+int RunMultiPathReportForm(std::span<const std::string> arguments) {
+  return MultiPathReportChart(arguments, platform::ProgramDir(), std::cout, std::cerr);
 }
 
 int RunDataReportForm(std::span<const std::string> arguments) {

@@ -15,6 +15,13 @@ namespace editor {
 int ReportChart(std::span<const std::string> arguments, const std::string& dataFolder,
                 std::ostream& out, std::ostream& err);
 
+// `druvan6 --report multipath CHART --start CELL [--end CELL]`: the multi-path report of the
+// segment group from the start to the end segment. `arguments` are those after "--report
+// multipath"; exit codes as above (a group without its end is refused with message 140).
+int MultiPathReportChart(std::span<const std::string> arguments, const std::string& dataFolder,
+                         std::ostream& out, std::ostream& err);
+int RunMultiPathReportForm(std::span<const std::string> arguments);
+
 // The form's runner for the command-line table.
 int RunDataReportForm(std::span<const std::string> arguments);
 

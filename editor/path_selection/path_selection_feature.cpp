@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "editor/data_analysis/data_report_dialog.h"
+#include "editor/data_analysis/multi_path_report_dialog.h"
 #include "editor/data_analysis/time_units_dialog.h"
 #include "editor/path_selection/selection_click_mode.h"
 #include "editor/path_selection/selection_window.h"
@@ -101,7 +102,11 @@ int PathSelectionFeature::ShowDataWindow() {
                    {102, kLangMultiplePaths,
                     {{106, kLangStartSegment, [this] { PickStart(kHelpDataSelection); }},
                      {4107, kLangEndSegment, [this] { PickEnd(kHelpDataSelection); }},
-                     {108, kLangCreateReport, [this] { NotAvailable(kLangCreateReport); }}}}},
+                     {108, kLangCreateReport,
+                      [this] {
+                        CreateMultiPathReport(shell_, selection().group(), windowParent_,
+                                              reportPrinter_);
+                      }}}}},
         .close = {2, kLangCloseWindow, [this] { CloseWindow(dataWindow_); }},
         .help = {9, kLangHelp, [this] { ShowHelp(shell_, kHelpDataSelection); }},
     };

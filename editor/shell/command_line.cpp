@@ -118,6 +118,10 @@ constexpr platform::CommandForm kForms[] = {
      "write the data report of the path through CELLS (C9,E14: the cells a user would click) "
      "to standard output: its summary, its detail, or its delimited form",
      RunDataReportForm},
+    {"--report multipath", "CHART --start CELL [--end CELL]",
+     "write the multi-path data report of the segments from the start to the end segment, "
+     "with its paths and their frequencies, to standard output",
+     RunMultiPathReportForm},
     {"--report analysis", "CHART",
      "check the chart against the charting conventions and list the findings",
      RunAnalysisReportForm},

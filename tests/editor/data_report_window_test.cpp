@@ -22,6 +22,7 @@
 #include "platform/qt/qt_print_job.h"
 #include "tests/editor/dialog_driver.h"
 #include "tests/editor/shell_fixture.h"
+#include "tests/support/route_charts.h"
 #include "tests/support/timed_chart.h"
 
 namespace {
@@ -38,9 +39,10 @@ std::string FileText(const fs::path& path) {
   return text.str();
 }
 
-std::vector<std::string> ListLines(QDialog& d) {
+// The lines of the report window's list (754 in the data report, 102 in the multi-path one).
+std::vector<std::string> ListLines(QDialog& d, int listId = 754) {
   std::vector<std::string> lines;
-  QListWidget* list = Control<QListWidget>(d, 754);
+  QListWidget* list = Control<QListWidget>(d, listId);
   for (int i = 0; list && i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
   return lines;
 }
@@ -61,7 +63,7 @@ class DataReportWindowTest : public testing_support::ShellFixture {
     Start();
     ASSERT_EQ(window_->startUpStatus(), 1);
     DismissSplash();
-    timed_.emplace(window_->chart());
+    BuildChart();
     window_->chart().path = (root_ / "invoice.dv6").string();
     render::ViewState& view = window_->state().view;
     view.ViewOrigin = {1, 1};
@@ -72,6 +74,8 @@ class DataReportWindowTest : public testing_support::ShellFixture {
     data_ = window_->pathSelection().dataWindow();
     ASSERT_NE(data_, nullptr);
   }
+
+  virtual void BuildChart() { timed_.emplace(window_->chart()); }
 
   void ClickCell(int column, int row) {
     const render::ViewState& view = window_->state().view;
@@ -243,6 +247,55 @@ TEST_F(DataReportWindowTest, AFurtherPathAndTheRefusals) {
   });
   Press(data_, 104);
   EXPECT_TRUE(driver.finished());
+}
+
+// The multi-path report on a chart of two routes.
+class MultiPathWindowTest : public DataReportWindowTest {
+ protected:
+  void BuildChart() override {
+    testing_support::ChartBuilder builder(window_->chart());
+    testing_support::BuildBranchRoutes(builder);
+  }
+};
+
+TEST_F(MultiPathWindowTest, AGroupsReportIsShownPrintedAndCopiedAndPrintedAgain) {
+  Press(data_, 108);  // no start yet
+  EXPECT_TRUE(Told(24));
+  Press(data_, 106);
+  ClickCell(5, 10);
+  Press(data_, 108);  // no end yet
+  EXPECT_TRUE(Told(140));
+  Press(data_, 4107);
+  ClickCell(16, 12);
+
+  const fs::path first = root_ / "first.pdf";
+  const fs::path second = root_ / "second.pdf";
+  for (const fs::path& pdf : {first, second}) {
+    ui_.printers.push_back([pdf](platform::PrintSettings&) { return platform::MakePdfJob(pdf.string()); });
+  }
+  const fs::path copy = root_ / "invoice(MData).txt";
+  ui_.savePaths = {copy.string(), ""};
+  DialogDriver driver;
+  driver.Then([&](QDialog& d) {
+    const std::vector<std::string> lines = ListLines(d, 102);
+    EXPECT_TRUE(Holds(lines, "Number of paths: 2"));
+    EXPECT_TRUE(Holds(lines, "Total Time 17 Min  (Frequency 70.00 %)"));
+    EXPECT_TRUE(Holds(lines, "Total Time 27 Min  (Frequency 30.00 %)"));
+    Press(&d, 101);
+    Press(&d, 1);
+    Press(&d, 1);  // cancelled
+    Press(&d, 101);  // the report is still there to print
+    EXPECT_EQ(ListLines(d, 102), lines);
+    Press(&d, 2);
+  });
+  Press(data_, 108);
+  EXPECT_TRUE(driver.finished());
+  EXPECT_EQ(driver.shown, std::vector<std::string>{"DATARPTMULTI"});
+  EXPECT_EQ(ui_.fileDialogs.at(0).fileName, "invoice(MData).txt");
+  EXPECT_EQ(FileText(copy), FileText(workDir_ / "mrpt.xxx"));
+  EXPECT_NE(FileText(copy).find("Number of paths: 2"), std::string::npos);
+  EXPECT_GT(fs::file_size(first), 1000u);
+  EXPECT_GT(fs::file_size(second), 1000u);
 }
 
 }  // namespace

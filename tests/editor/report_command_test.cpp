@@ -10,6 +10,8 @@
 #include "model/chart_saver.h"
 #include "support/program_run.h"
 #include "support/shipped_files.h"
+#include "support/chart_builder.h"
+#include "support/route_charts.h"
 #include "support/timed_chart.h"
 
 namespace {
@@ -50,6 +52,7 @@ std::string AfterTime(const std::string& out) {
 
 TEST_F(ReportCommandTest, WritesTheSummaryDetailAndDelimitedForms) {
   const ProgramRun summary = Report({"data", chart_, "--path", "E5"});
+  EXPECT_NE(summary.out.find("Path Total Time"), std::string::npos) << summary.err;
   ASSERT_EQ(summary.exitCode, 0) << summary.err;
   EXPECT_EQ(summary.err, "");
   EXPECT_TRUE(summary.out.starts_with("Data Analysis Summary (invoice.dv6)\n"));
@@ -123,6 +126,28 @@ TEST_F(ReportCommandTest, UsageErrors) {
     EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
   }
+}
+
+TEST_F(ReportCommandTest, TheMultiPathFormWritesTheRoutesOfTheGroup) {
+  testing_support::ChartBuilder builder;
+  testing_support::BuildBranchRoutes(builder);
+  const std::string routes = (dir_ / "routes.dv6").string();
+  ASSERT_EQ(model::SaveChart(builder.chart(), routes), 1);
+  std::vector<std::string> command = {
+      (testing_support::ShippedFilesFolder() / "druvan6").string(), "--report", "multipath",
+      routes, "--start", "J5", "--end", "L16"};
+  ProgramRun run = testing_support::RunProgram(command);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("Multi-Path Data Report (routes.dv6)\n"));
+  EXPECT_NE(run.out.find("\nNumber of paths: 2\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\nTotal Time 17 Min  (Frequency 70.00 %)\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\nTotal Time 27 Min  (Frequency 30.00 %)\n"), std::string::npos);
+
+  command.resize(6);  // no end segment
+  run = testing_support::RunProgram(command);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("140: "), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
 }
 
 }  // namespace
