@@ -39,13 +39,8 @@ constexpr int kLangCombined = 578;
 
 // A volume's number stands before a "|" within this many characters.
 constexpr std::size_t kVolumeNumberWidth = 30;
-// A distance with a letter among these first characters carries its own unit.
-constexpr std::size_t kDistanceUnitWidth = 10;
-constexpr const char* kDefaultDistanceUnit = "ft";
 
 std::string Utf8(const std::string& chartText) { return platform::Cp1252ToUtf8(chartText); }
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The name of an item from its start's text lines: every line but continuation lines, a link
 // line by its caption, each followed by a blank; the first "::" (a line that goes on the one
@@ -178,8 +173,7 @@ class ReportBuilder {
     if (kind == model::kTransport) {
       std::string distance = model::ReadNoteField(chart_, 1, slot, kDistanceField);
       if (distance.empty()) distance = "0 ";
-      const std::string head = distance.substr(0, kDistanceUnitWidth);
-      const bool ownUnit = std::any_of(head.begin(), head.end(), IsAsciiLetter);
+      const bool ownUnit = ReadTransportDistance(distance).ownUnit;
       name += " (" + Utf8(distance) + " " + (ownUnit ? "" : kDefaultDistanceUnit) + ")";
     }
     const std::string text = Utf8(model::SymbolTextLine(chart_, kind, slot));

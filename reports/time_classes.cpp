@@ -1,5 +1,7 @@
 #include "reports/time_classes.h"
 
+#include <algorithm>
+
 #include "model/chart.h"
 #include "model/notes.h"
 #include "reports/durations.h"
@@ -28,6 +30,24 @@ double StepSeconds(const model::Chart& chart, int slot) {
   if (symbol == nullptr || KindTimeClass(symbol->kind) == TimeClass::None) return 0;
   const std::string time = model::ReadNoteField(chart, 1, slot, TimeFieldOfKind(symbol->kind));
   return ParseTimeText(time, chart.header.workingHoursPerDay);
+}
+
+TransportDistance ReadTransportDistance(std::string_view field) {
+  constexpr std::size_t kUnitWidth = 10;
+  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  TransportDistance d;
+  d.amount = LeadingNumber(field);
+  const std::string_view head = field.substr(0, kUnitWidth);
+  const std::size_t letter = std::find_if(head.begin(), head.end(), isLetter) - head.begin();
+  d.ownUnit = letter < head.size();
+  if (!d.ownUnit) {
+    d.unit = kDefaultDistanceUnit;
+    return d;
+  }
+  std::string_view unit = field.substr(letter);
+  while (!unit.empty() && static_cast<unsigned char>(unit.back()) <= ' ') unit.remove_suffix(1);
+  d.unit = std::string(unit);
+  return d;
 }
 
 void TimeSums::Add(TimeClass timeClass, double seconds) {

@@ -10,6 +10,7 @@
 //   transport                 Transport                               transport
 //   delay                     Store/Delay                             delay
 #include <string>
+#include <string_view>
 
 namespace model {
 struct Chart;
@@ -36,6 +37,16 @@ int TimeFieldOfKind(int kind);
 // The time of the symbol in Type1 slot `slot`, in seconds: its time field read with the chart's
 // working day, 0 for a kind that carries no time.
 double StepSeconds(const model::Chart& chart, int slot);
+
+// A Transport's distance field: the number at its start, in the unit the field names after it
+// when a letter stands among its first 10 characters ("2 km"), else in feet.
+struct TransportDistance {
+  double amount = 0;
+  bool ownUnit = false;
+  std::string unit;  // "ft", or the field's text after the number without blanks around it
+};
+TransportDistance ReadTransportDistance(std::string_view field);
+inline constexpr const char* kDefaultDistanceUnit = "ft";
 
 // Seconds added up by class.
 struct TimeSums {

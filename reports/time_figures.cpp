@@ -1,0 +1,96 @@
+#include "reports/time_figures.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "model/chart.h"
+#include "model/kinds.h"
+#include "model/notes.h"
+#include "model/symbol_text_line.h"
+
+namespace reports {
+namespace {
+
+constexpr std::size_t ClassIndex(TimeClass timeClass) {
+  for (std::size_t i = 0; i < kFigureClasses.size(); ++i) {
+    if (kFigureClasses[i] == timeClass) return i;
+  }
+  return kFigureClasses.size();
+}
+
+void AddDistance(std::vector<Distance>& distances, const TransportDistance& d) {
+  if (d.amount <= 0) return;
+  const auto same = std::find_if(distances.begin(), distances.end(),
+                                 [&d](const Distance& known) { return known.unit == d.unit; });
+  if (same != distances.end()) {
+    same->amount += d.amount;
+  } else {
+    distances.push_back({d.unit, d.amount});
+  }
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+void ClassTimes::Add(TimeClass timeClass, double value) {
+  const std::size_t i = ClassIndex(timeClass);
+  if (i < seconds.size()) seconds[i] += value;
+}
+
+double ClassTimes::Total() const { return std::accumulate(seconds.begin(), seconds.end(), 0.0); }
+
+double ClassTimes::ValueAddedShare() const {
+  const double total = Total();
+  return total > 0 ? seconds[ClassIndex(TimeClass::ValueAdded)] / total : 0;
+}
+
+double TimeFigures::ExpectedSeconds() const {
+  double expected = 0;
+  for (const RouteFigure& route : routes) expected += route.probability * route.times.Total();
+  return expected;
+}
+
+TimeFigures DataPathFigures(const model::Chart& chart, std::span<const model::DataPathLine> path) {
+  TimeFigures figures;
+  for (const model::DataPathLine& line : path) {
+    if (figures.paths.empty() || figures.paths.back().path != line.path)
+      figures.paths.push_back({.path = line.path});
+    if (model::KindTableMap(line.kind) != 1) continue;
+    const TimeClass timeClass = KindTimeClass(line.kind);
+    if (timeClass == TimeClass::None) continue;
+    PathFigure& figure = figures.paths.back();
+    const double seconds = StepSeconds(chart, line.slot);
+    figure.times.Add(timeClass, seconds);
+    if (line.kind == model::kTransport) {
+      AddDistance(figure.distances, ReadTransportDistance(model::ReadNoteField(
+                                        chart, 1, line.slot, kDistanceField)));
+    }
+    if (seconds > 0) {
+      figures.longest.push_back({.kind = line.kind,
+                                 .slot = line.slot,
+                                 .column = line.column,
+                                 .row = line.row,
+                                 .path = line.path,
+                                 .seconds = seconds,
+                                 .text = Trimmed(model::SymbolTextLine(chart, line.kind, line.slot))});
+    }
+  }
+  for (const PathFigure& figure : figures.paths) figures.totalSeconds += figure.times.Total();
+  // Longest first; steps of equal time keep the path's order.
+  std::stable_sort(figures.longest.begin(), figures.longest.end(),
+                   [](const LongStep& a, const LongStep& b) { return a.seconds > b.seconds; });
+  if (figures.longest.size() > kMaxLongSteps) figures.longest.resize(kMaxLongSteps);
+  double cumulative = 0;
+  for (LongStep& step : figures.longest) {
+    step.share = figures.totalSeconds > 0 ? step.seconds / figures.totalSeconds : 0;
+    cumulative += step.share;
+    step.cumulative = cumulative;
+  }
+  return figures;
+}
+
+}  // namespace reports
