@@ -7,6 +7,7 @@
 #include "model/note_string.h"
 #include "model/record_chain.h"
 #include "model/symbol_refs.h"
+#include "model/symbols.h"
 
 namespace model {
 namespace {
@@ -89,6 +90,11 @@ int WriteNoteString(Chart& chart, int table, int slot, std::string_view note) {
 
 int WriteNoteFields(Chart& chart, int table, int slot, const NoteFields& fields) {
   return WriteNoteString(chart, table, slot, JoinNoteFields(fields));
+}
+
+bool HoldsLabelRefs(int kind) {
+  return kind == kLabel || kind == kOriginate || kind == kAddAlter || kind == kInspect ||
+         kind == kInspectAddAlter;
 }
 
 std::string ReadNoteLabelRefs(const Chart& chart, int kind, int slot) {

@@ -39,6 +39,10 @@ std::string ReadNoteField(const Chart& chart, int table, int slot, int n);
 int WriteNoteString(Chart& chart, int table, int slot, std::string_view note);
 int WriteNoteFields(Chart& chart, int table, int slot, const NoteFields& fields);
 
+// The kinds whose note field 3 holds label-database references: Label, Originate, Add/Alter,
+// Inspect and Inspect with Add/Alter.
+bool HoldsLabelRefs(int kind);
+
 // Field 3 of the note of the symbol in the kind's table.
 std::string ReadNoteLabelRefs(const Chart& chart, int kind, int slot);
 // Replaces field 3 of the symbol's note by `refs`, creating the note with its other fields

@@ -35,12 +35,6 @@ constexpr char kVolumeUnitSeparator = '|';
 // A stored action text stands for each line break with this.
 constexpr std::string_view kStoredLineBreak = "||";
 
-// The kinds whose note field 3 holds label-database references, which a dialog keeps.
-bool HoldsLabelRefs(int kind) {
-  return kind == kLabel || kind == kOriginate || kind == kAddAlter || kind == kInspect ||
-         kind == kInspectAddAlter;
-}
-
 // A time or frequency as stored: its digits and decimal points, at most the field's length.
 std::string StoredNumber(std::string_view typed) {
   std::string number;

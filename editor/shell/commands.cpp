@@ -23,8 +23,7 @@ constexpr int kNewChartColumns = 20;
 
 // Names of the commands that no menu shows, for the "not available" box.
 constexpr std::pair<int, int> kUnlistedNames[] = {
-    {kCmdSymbolCounts, 134}, {kCmdAttributeView, 97}, {kCmdLabelDatabase, 346},
-    {kCmdLabelDatabaseList, 346},
+    {kCmdSymbolCounts, 134}, {kCmdAttributeView, 97},
 };
 
 int NameRecord(int id) {

@@ -18,6 +18,7 @@
 #include "editor/shell/keys.h"
 #include "editor/shell/modes.h"
 #include "editor/shell/shut_down.h"
+#include "editor/label_database/database_list.h"
 #include "editor/text_tools/global_replace.h"
 #include "editor/text_tools/spell_check.h"
 #include "model/symbols.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   overview_.RegisterCommands(commands_);
   RegisterSpellCheck(commands_, *chartWidget_);
   RegisterGlobalReplace(commands_, *chartWidget_);
+  RegisterLabelDatabase(commands_, *this, this);
   connectors_.Install(commands_, mouse_);
   pathSelection_->RegisterCommands(commands_);
   colouring_.RegisterCommands(commands_);

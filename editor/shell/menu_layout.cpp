@@ -28,6 +28,7 @@ const std::vector<MenuLayout>& Layout() {
       {9,  // text
        {{kCmdLabelTrace, 45}, {kCmdTextView, 46}, {kCmdOverview, 69}, kSeparator,
         {kCmdLimits, 40}, kSeparator, {kCmdVersionHistory, 41}, kSeparator,
+        {kCmdLabelDatabase, 652}, {kCmdLabelDatabaseList, 653}, kSeparator,
         {kCmdRefresh, 48}}},
       {21,  // block
        {{kCmdBlockSelect, 22}, {kCmdCutBlock, 23}, {kCmdCopyBlock, 24}, {kCmdPasteBlock, 25}}},

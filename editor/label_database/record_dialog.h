@@ -1,0 +1,42 @@
+#pragma once
+// The record dialogs of the label database: "DB_RECORD" adds records (Save and Clear for
+// Another Record, Save and Exit, Clear, Close) and "DB_RECORD_EDIT" changes one (OK, Cancel).
+// Table names come from the names already used, field types from the type list.
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/label_database.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace editor {
+
+class Shell;
+
+// The field-type list: the user's "dbftype.xxx" in WorkDir, else the one beside the program.
+std::vector<std::string> ReadFieldTypes(Shell& shell);
+
+class RecordDialog final : public QDialog {
+ public:
+  // Each save hands the record (its number unset) to `save`; editing shows `shown`.
+  using Save = std::function<void(const model::DatabaseRecord&)>;
+  RecordDialog(Shell& shell, const std::vector<std::string>& tables, bool editing,
+               const model::DatabaseRecord& shown, Save save, QWidget* parent);
+
+ private:
+  // False, after message 132, when the field name is missing.
+  bool SaveRecord();
+  void Clear();
+
+  Shell& shell_;
+  Save save_;
+  QComboBox* table_ = nullptr;  // 101
+  QLineEdit* field_ = nullptr;  // 102
+  QComboBox* type_ = nullptr;   // 103
+  QLineEdit* length_ = nullptr; // 111
+};
+
+}  // namespace editor
