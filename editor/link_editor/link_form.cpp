@@ -58,8 +58,7 @@ void ReadChartTarget(const std::string& parameters, LinkForm& form) {
 }
 
 void ReadHelpTarget(const std::string& parameters, LinkForm& form) {
-  const char command =
-      parameters.empty() ? 0 : static_cast<char>(std::toupper(static_cast<unsigned char>(parameters[0])));
+  const char command = parameters.empty() ? 0 : Upper(parameters.substr(0, 1))[0];
   const std::string rest = parameters.empty() ? std::string() : parameters.substr(1);
   switch (command) {
     case '#': form.choice = kChoiceContext; form.value = DigitsOf(rest); break;
@@ -145,7 +144,8 @@ LinkForm LinkFormOf(const DialogLineGroup& group) {
 
 char TypeByExtension(const std::string& file) {
   const std::size_t dot = file.rfind('.');
-  const std::string extension = dot == std::string::npos ? std::string() : Upper(file.substr(dot + 1));
+  const std::string extension =
+      dot == std::string::npos ? std::string() : Upper(file.substr(dot + 1));
   if (extension == "HLP") return kHelpLink;
   if (extension.starts_with("DV")) return kChartLink;
   if (extension == "EXE") return kProgramLink;
