@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 
 #include "model/file_commit.h"
+#include "model/text_files.h"
 #include "platform/codepage.h"
 
 namespace model {
@@ -106,15 +106,13 @@ std::vector<std::string> TableNames(const std::vector<std::string>& lines) {
 
 bool ReadDatabaseFile(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::optional<std::vector<std::string>> read = ReadTextLines(path);
+  if (!read) return false;
+  for (std::string& line : *read) {
     if (line.size() > kDatabaseLineLength) line.resize(kDatabaseLineLength);
-    if (line.size() >= kShortestDatabaseLine) lines.push_back(line);
+    if (line.size() >= kShortestDatabaseLine) lines.push_back(std::move(line));
   }
-  return !in.bad();
+  return true;
 }
 
 int WriteDatabaseFile(const std::string& path, const std::string& backup,

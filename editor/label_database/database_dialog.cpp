@@ -14,11 +14,11 @@
 #include "editor/shell/shell.h"
 #include "editor/text_dialogs/text_dialog_parts.h"
 #include "model/chart.h"
-#include "model/file_commit.h"
 #include "model/item_start.h"
 #include "model/kinds.h"
 #include "model/label_database.h"
 #include "model/notes.h"
+#include "model/text_files.h"
 #include "model/symbols.h"
 #include "platform/lang_table.h"
 #include "platform/ui.h"
@@ -238,13 +238,7 @@ void DatabaseDialog::OutputList() {
                                     platform::Buttons::OkCancel, path) != platform::Answer::Ok) {
     return;
   }
-  const std::string csv = model::DatabaseCsv(MasterLines());
-  model::FileCommit commit;
-  const bool written =
-      commit.Open(path) == 1 &&
-      commit.Write(std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size())) &&
-      commit.Commit() == 1;
-  if (!written)
+  if (!model::ReplaceTextFile(path, model::DatabaseCsv(MasterLines())))
     shell_.ui().MessageBox("Error", path, platform::Buttons::Ok, platform::Icon::Error);
 }
 

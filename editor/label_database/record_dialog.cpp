@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <fstream>
 
+#include "editor/label_database/field_types.h"
 #include "editor/shell/shell.h"
 #include "editor/text_dialogs/text_dialog_parts.h"
 #include "platform/lang_table.h"
@@ -20,7 +20,6 @@ constexpr int kLangTable = 339;
 constexpr int kLangField = 340;
 constexpr int kLangType = 341;
 constexpr int kLangLength = 342;
-constexpr const char* kFieldTypeFile = "dbftype.xxx";
 constexpr int kFieldLength = 40;
 constexpr int kLengthLength = 10;
 
@@ -42,24 +41,7 @@ QLineEdit* Field(int id, int length) {
   return field;
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-    if (!line.empty()) lines.push_back(line);
-  }
-  return lines;
-}
-
 }  // namespace
-
-std::vector<std::string> ReadFieldTypes(Shell& shell) {
-  const EditorState& s = shell.state();
-  std::vector<std::string> types = ReadLines(s.WorkDir + kFieldTypeFile);
-  return types.empty() ? ReadLines(s.ProgramDir + kFieldTypeFile) : types;
-}
 
 RecordDialog::RecordDialog(Shell& shell, const std::vector<std::string>& tables, bool editing,
                            const model::DatabaseRecord& shown, Save save, QWidget* parent)
@@ -75,7 +57,12 @@ RecordDialog::RecordDialog(Shell& shell, const std::vector<std::string>& tables,
   length_ = Field(111, kLengthLength);
   form->addRow(LangString(lang, kLangTable), table_);
   form->addRow(LangString(lang, kLangField), field_);
-  form->addRow(LangString(lang, kLangType), type_);
+  auto* typeRow = new QHBoxLayout;
+  auto* editTypes = MakeButton(this, 104, QStringLiteral("Edit Type List"));
+  typeRow->addWidget(type_, 1);
+  typeRow->addWidget(editTypes);
+  form->addRow(LangString(lang, kLangType), typeRow);
+  connect(editTypes, &QPushButton::clicked, this, [this] { EditTypes(); });
   form->addRow(LangString(lang, kLangLength), length_);
   box->addLayout(form);
   table_->setEditText(FromChartText(shown.table));
@@ -129,6 +116,15 @@ bool RecordDialog::SaveRecord() {
   // The table name just used is offered again.
   if (table_->findText(table_->currentText()) < 0) table_->addItem(table_->currentText());
   return true;
+}
+
+void RecordDialog::EditTypes() {
+  FieldTypeDialog dialog(shell_, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QString chosen = type_->currentText();
+  type_->clear();
+  for (const std::string& type : ReadFieldTypes(shell_)) type_->addItem(FromChartText(type));
+  type_->setEditText(chosen);
 }
 
 void RecordDialog::Clear() {

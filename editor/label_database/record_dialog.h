@@ -1,7 +1,8 @@
 #pragma once
 // The record dialogs of the label database: "DB_RECORD" adds records (Save and Clear for
 // Another Record, Save and Exit, Clear, Close) and "DB_RECORD_EDIT" changes one (OK, Cancel).
-// Table names come from the names already used, field types from the type list.
+// Table names come from the names already used, field types from the type list (Edit Type
+// List changes it).
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -16,9 +17,6 @@ namespace editor {
 
 class Shell;
 
-// The field-type list: the user's "dbftype.xxx" in WorkDir, else the one beside the program.
-std::vector<std::string> ReadFieldTypes(Shell& shell);
-
 class RecordDialog final : public QDialog {
  public:
   // Each save hands the record (its number unset) to `save`; editing shows `shown`.
@@ -30,6 +28,8 @@ class RecordDialog final : public QDialog {
   // False, after message 132, when the field name is missing.
   bool SaveRecord();
   void Clear();
+  // "TLstEdit", then the type list again.
+  void EditTypes();
 
   Shell& shell_;
   Save save_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -294,6 +295,36 @@ TEST_F(LabelDatabaseWindowTest, AFailedWriteKeepsTheOldFileAndTheExportAsksBefor
   EXPECT_EQ(Shown({169}), (std::vector<int>{169, 169}));
   EXPECT_EQ(Slurp(Path("dictionary.csv")),
             "ORDERS,Order_lines,CHAR,8\r\nORDERS,Unit_price,NUMERIC,6\r\n");
+}
+
+TEST_F(LabelDatabaseWindowTest, TheTypeListIsTheShippedOneUntilTheUserEditsHisCopy) {
+  const fs::path own = workDir_ / "dbftype.xxx";
+  ASSERT_FALSE(fs::exists(own));
+  DialogDriver driver;
+  driver.Then([](QDialog& d) {
+    Press(d, 105);
+    Press(d, 2);
+  });
+  driver.Then([&](QDialog& d) {
+    QComboBox* types = Control<QComboBox>(d, 103);
+    EXPECT_GE(types->findText("CHAR"), 0) << "the shipped list";
+    EXPECT_LT(types->findText("BLOB"), 0);
+    Press(d, 104);
+    EXPECT_GE(types->findText("BLOB"), 0) << "the list as edited";
+    Press(d, 2);
+  });
+  driver.Then([](QDialog& d) {
+    EXPECT_EQ(d.objectName(), "TLstEdit");
+    Type(d, 102, "BLOB");
+    Press(d, 103);
+    Press(d, 1);
+  });
+  Menu(editor::kCmdLabelDatabase);
+  EXPECT_TRUE(driver.finished());
+  const std::vector<std::string> lines = FileLines(own);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "CHAR");
+  EXPECT_EQ(lines.back(), "BLOB");
 }
 
 }  // namespace
