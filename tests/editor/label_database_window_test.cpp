@@ -292,7 +292,7 @@ TEST_F(LabelDatabaseWindowTest, AFailedWriteKeepsTheOldFileAndTheExportAsksBefor
     Press(d, 2);
   });
   Menu(editor::kCmdLabelDatabase);
-  EXPECT_EQ(Shown({169}), (std::vector<int>{169, 169}));
+  EXPECT_EQ(Shown({170}), (std::vector<int>{170, 170}));
   EXPECT_EQ(Slurp(Path("dictionary.csv")),
             "ORDERS,Order_lines,CHAR,8\r\nORDERS,Unit_price,NUMERIC,6\r\n");
 }
