@@ -182,6 +182,19 @@ LoadedNote LoadNoteIntoDialog(const Chart& chart, int table, int kind, int slot,
   return loaded;
 }
 
+std::vector<std::string> VolumeUnitsInUse(const Chart& chart) {
+  std::vector<std::string> units;
+  for (auto [slot, element] : chart.Type3Table) {
+    if (element.kind != kLabel || element.noteRef < 0) continue;
+    const std::string volume = ReadNoteField(chart, 3, slot, 2);
+    const std::size_t bar = volume.find(kVolumeUnitSeparator);
+    if (bar != std::string::npos && bar + 1 < volume.size()) units.push_back(volume.substr(bar + 1));
+  }
+  std::sort(units.begin(), units.end());
+  units.erase(std::unique(units.begin(), units.end()), units.end());
+  return units;
+}
+
 std::string NoteFromAttributes(const Chart& chart, int kind, int slot, int attributeClass,
                                const AttributeValues& values) {
   NoteFields fields;

@@ -93,6 +93,10 @@ struct LoadedNote {
 LoadedNote LoadNoteIntoDialog(const Chart& chart, int table, int kind, int slot, NoteForm form,
                               int attributeClass);
 
+// The volume units the chart's Labels name in their notes, sorted, each once: what the volume
+// unit choice offers.
+std::vector<std::string> VolumeUnitsInUse(const Chart& chart);
+
 // The note string the class's dialog stores: its own fields, the action code and the action
 // text (line breaks as "||"); the label-database references of the symbol's present note are
 // kept. Times and the frequency keep only their digits and "."; fields are cut to

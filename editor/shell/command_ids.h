@@ -75,5 +75,8 @@ inline constexpr int kSaveBeforeClosing = 1;
 // keyboard steps (Ctrl+B, Ctrl+F) first remember where the user was.
 inline constexpr int kStepFromMenu = 0;
 inline constexpr int kStepFromKeyboard = 1;
+// The parameter of the attribute view with which it switches off when it is on (the F11
+// key); without it the command switches the view on.
+inline constexpr int kToggleAttributeView = 1;
 
 }  // namespace editor

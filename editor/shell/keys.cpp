@@ -105,7 +105,7 @@ constexpr KeyEntry kKeyTable[] = {
     {Qt::Key_F7, RunCommand<kCmdSave>},
     {Qt::Key_F8, NotBuiltKey<kCmdLabelTrace>},
     {Qt::Key_F9, NotBuiltKey<kCmdTextView>},
-    {Qt::Key_F11, NotBuiltKey<kCmdAttributeView>},
+    {Qt::Key_F11, RunCommandWith<kCmdAttributeView, kToggleAttributeView>},
     {Qt::Key_F12, Refresh},
     {Qt::Key_Left, Scroll<-1, 0>},
     {Qt::Key_Period, Scroll<-1, 0>},  // the main keyboard's "." (not the keypad's)
@@ -189,6 +189,11 @@ void SelectTool(EditorState& s, ToolId tool) {
 // second tool when the first is the current one.
 void Letter(Shell& shell, char letter) {
   EditorState& s = shell.state();
+  // N is the F11 key: it switches the attribute view off as well as on.
+  if (letter == 'N') {
+    PressKey(shell, Qt::Key_F11);
+    return;
+  }
   CancelModes(shell);
   const std::string_view symbolLetters = kToolLetters.substr(0, kSymbolToolPlaces);
   const std::size_t place = symbolLetters.find(letter);
@@ -206,7 +211,6 @@ void Letter(Shell& shell, char letter) {
         break;
       case 'X': s.currentTool = kToolPointer; break;
       case 'G': s.currentTool = kToolGoToConnector; break;
-      case 'N': PressKey(shell, Qt::Key_F11); return;
       case 'M': PressKey(shell, Qt::Key_F4); return;
       default: return;  // letters without a tool only end the modes
     }

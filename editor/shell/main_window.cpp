@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "editor/attributes/attribute_feature.h"
 #include "editor/block/block_commands.h"
 #include "editor/chart_analysis/chart_analysis_feature.h"
 #include "editor/files/open_commands.h"
@@ -62,7 +63,8 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
       pathSelection_(std::make_unique<PathSelectionFeature>(*this, this)),
       chartAnalysis_(std::make_unique<ChartAnalysisFeature>(
           *this, this,
-          [this](render::GridCell cell) { chartWidget_->screenPaint().targetArrow = cell; })) {
+          [this](render::GridCell cell) { chartWidget_->screenPaint().targetArrow = cell; })),
+      attributes_(std::make_unique<AttributeFeature>(*this, this, chartWidget_)) {
   setWindowTitle(kInitialCaption);
   setCentralWidget(chartWidget_);
   chartWidget_->SetPointerHandler(&pointer_);
@@ -82,6 +84,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   pathSelection_->RegisterCommands(commands_);
   colouring_.RegisterCommands(commands_);
   chartAnalysis_->RegisterCommands(commands_);
+  attributes_->RegisterCommands(commands_);
   chartWidget_->screenPaint().layers = this;
   chartWidget_->setFocusPolicy(Qt::StrongFocus);
   chartWidget_->installEventFilter(this);

@@ -27,6 +27,7 @@ class QMenu;
 
 namespace editor {
 
+class AttributeFeature;
 class ChartAnalysisFeature;
 class PathSelectionFeature;
 
@@ -56,6 +57,8 @@ class MainWindow final : public QMainWindow,
   // The path selections of the Reports menu.
   PathSelectionFeature& pathSelection() { return *pathSelection_; }
   ChartAnalysisFeature& chartAnalysis() { return *chartAnalysis_; }
+  // The attribute view and its dialogs.
+  AttributeFeature& attributes() { return *attributes_; }
   // Shows the context menu at a client point of the chart view; the command chosen, 0 for
   // none.
   int ChooseContextMenuCommand(int x, int y);
@@ -145,6 +148,7 @@ class MainWindow final : public QMainWindow,
   MenuActions menuActions_;
   std::unique_ptr<PathSelectionFeature> pathSelection_;
   std::unique_ptr<ChartAnalysisFeature> chartAnalysis_;
+  std::unique_ptr<AttributeFeature> attributes_;
   int startUpStatus_ = 0;
   bool shutDown_ = false;
 };

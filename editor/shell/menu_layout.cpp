@@ -26,8 +26,8 @@ const std::vector<MenuLayout>& Layout() {
         {kCmdZoomDistant, 16}, kSeparator, {kCmdShowAll, 17}, kSeparator, {kCmdZoomUser, 18},
         {kCmdUserZoomNumber, 19}, kSeparator, {kCmdOverviewZoom, 27}}},
       {9,  // text
-       {{kCmdLabelTrace, 45}, {kCmdTextView, 46}, {kCmdOverview, 69}, kSeparator,
-        {kCmdLimits, 40}, kSeparator, {kCmdVersionHistory, 41}, kSeparator,
+       {{kCmdLabelTrace, 45}, {kCmdTextView, 46}, {kCmdAttributeView, 608}, {kCmdOverview, 69},
+        kSeparator, {kCmdLimits, 40}, kSeparator, {kCmdVersionHistory, 41}, kSeparator,
         {kCmdLabelDatabase, 652}, {kCmdLabelDatabaseList, 653}, kSeparator,
         {kCmdRefresh, 48}}},
       {21,  // block
