@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -267,6 +269,17 @@ reports::AttributeValues AttributeDialog::Values() const {
 void AttributeDialog::closeEvent(QCloseEvent* event) {
   event->ignore();
   route_(kCloseWindowControl);
+}
+
+void AttributeDialog::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_F1) {
+    route_(kHelpControl);
+  } else if (key >= Qt::Key_F2 && key <= Qt::Key_F12 && parentWidget() != nullptr) {
+    QCoreApplication::sendEvent(parentWidget(), event);
+  } else {
+    QDialog::keyPressEvent(event);
+  }
 }
 
 void AttributeDialog::reject() { route_(kCloseWindowControl); }

@@ -2,8 +2,9 @@
 // The attribute dialog of one attribute class: the fields the class edits (times with their
 // unit, distance, frequency, volume, the action text), the actor and location shown, the
 // action code buttons, and Save (623), Cancel (622), Close Window (624) and Help (9). Every
-// control is named by its number. The buttons, the close box and Esc go to the one routing
-// function the dialog is made with.
+// control is named by its number. The buttons, the close box, Esc and F1 go to the one
+// routing function the dialog is made with; the other function keys are the editor's (F11
+// ends the attribute view from here too) and go to the window the dialog belongs to.
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -44,6 +45,7 @@ class AttributeDialog final : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void reject() override;
 
  private:

@@ -271,6 +271,18 @@ TEST_F(AttributeDialogWindowTest, CancelRevertsTheFieldsAndCloseWindowForgetsThe
   EXPECT_FALSE(dialog->isVisible());
   QTest::keyClicks(view(), "n");
   EXPECT_NE(window_->state().currentTool, editor::kToolAttributeView);
+
+  // The editor's function keys reach it from the dialog: F1 is the dialog's Help, F11 ends
+  // the view.
+  Key(Qt::Key_F11);
+  dialog = Open(8, 5);
+  ASSERT_NE(dialog, nullptr);
+  QTest::keyClick(Control<QLineEdit>(*dialog, 617), Qt::Key_F1);
+  ASSERT_FALSE(ui_.helpContexts.empty());
+  EXPECT_EQ(ui_.helpContexts.back(), 353);
+  QTest::keyClick(Control<QLineEdit>(*dialog, 617), Qt::Key_F11);
+  EXPECT_NE(window_->state().currentTool, editor::kToolAttributeView);
+  EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(AttributeDialogWindowTest, AnActionTooLongForItsNoteIsRefusedAndTheNoteStays) {
