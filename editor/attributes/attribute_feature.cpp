@@ -1,6 +1,7 @@
 #include "editor/attributes/attribute_feature.h"
 
 #include <QPlainTextEdit>
+#include <QRect>
 #include <QWidget>
 
 #include "editor/attributes/attribute_dialog.h"
@@ -98,6 +99,7 @@ void AttributeFeature::Click(const ClickCell& click) {
   }
   if (!FinishShownStep()) return;
   Show(hit.kind, hit.slot);
+  KeepStepInSight(click);
 }
 
 bool AttributeFeature::FinishShownStep() {
@@ -140,6 +142,20 @@ void AttributeFeature::Show(int kind, int slot) {
     action->setFocus(Qt::ActiveWindowFocusReason);
   }
   SetHighlight(true);
+}
+
+void AttributeFeature::KeepStepInSight(const ClickCell& click) {
+  AttributeDialog* shown = shownDialog();
+  const int cell = static_cast<int>(shell_.state().view.cellSize);
+  const QRect step(chartView_->mapToGlobal(QPoint(click.x - cell, click.y - cell)),
+                   QSize(2 * cell, 2 * cell));
+  if (!shown->frameGeometry().intersects(step)) return;
+  // Over the step: the dialog moves to the other side of the window.
+  const QRect window(windowParent_->mapToGlobal(QPoint(0, 0)), windowParent_->size());
+  const bool onTheRight = shown->frameGeometry().center().x() > window.center().x();
+  const int left = onTheRight ? window.left() + kDialogMargin
+                              : window.right() - shown->frameGeometry().width() - kDialogMargin;
+  shown->move(std::max(left, window.left()), shown->y());
 }
 
 void AttributeFeature::LoadShownStep() {

@@ -62,6 +62,8 @@ class AttributeFeature {
   // refused, and the step stays shown.
   bool FinishShownStep();
   void Show(int kind, int slot);
+  // Moves the dialog shown off the step clicked when it covers it.
+  void KeepStepInSight(const ClickCell& click);
   void LoadShownStep();
   int Save();
   // Hides the dialog and forgets the step, taking its highlight off.

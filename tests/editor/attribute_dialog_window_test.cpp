@@ -19,6 +19,7 @@
 #include "editor/attributes/attribute_feature.h"
 #include "editor/shell/command_ids.h"
 #include "editor/text_dialogs/text_dialog_parts.h"
+#include "model/note_string.h"
 #include "model/notes.h"
 #include "model/symbol_refs.h"
 #include "model/text_placement.h"
@@ -46,8 +47,8 @@ class AttributeDialogWindowTest : public testing_support::ShellFixture {
     MakeSteps();
   }
 
-  // One row: a Label, a Transport, a Store/Delay and a Do Operation on a Solid Line, and a
-  // target Connector below it.
+  // One row: a Label, a Transport, a Store/Delay, a Do Operation and a Handle on a Solid
+  // Line, a Period after it, and a target Connector below it.
   void MakeSteps() {
     model::Chart& chart = window_->chart();
     testing_support::ChartBuilder add(chart);
@@ -57,6 +58,8 @@ class AttributeDialogWindowTest : public testing_support::ShellFixture {
     delay_ = add.Symbol(model::kStoreDelay, 11, 5);
     operation_ = add.Symbol(model::kDoOperation, 14, 5);
     target_ = add.RowElement(model::kConnector, 1, 9);
+    handle_ = add.Symbol(model::kHandle, 18, 5);
+    period_ = add.Symbol(model::kPeriod, 22, 5);
     model::SetSymbolText(chart, model::kTransport, transport_,
                          {{"To stores", 0}, {"BY: Clerk", 0}, {"WHERE: Stores", 'h'}},
                          model::kPlaceCentredBelow);
@@ -135,6 +138,8 @@ class AttributeDialogWindowTest : public testing_support::ShellFixture {
   int delay_ = 0;
   int operation_ = 0;
   int target_ = 0;
+  int handle_ = 0;
+  int period_ = 0;
 };
 
 TEST_F(AttributeDialogWindowTest, ATransportsAttributesSurviveLeavingItAndSavingTheChart) {
@@ -333,6 +338,27 @@ TEST_F(AttributeDialogWindowTest, StepsWithoutADialogSaySoAndHelpOpensTheKindsPa
     Press(*dialog, editor::kHelpControl);
     ASSERT_FALSE(ui_.helpContexts.empty());
     EXPECT_EQ(ui_.helpContexts.back(), c.context);
+  }
+}
+
+TEST_F(AttributeDialogWindowTest, APeriodChoosesOnlyWhetherItIsShownAndNoDialogHidesItsStep) {
+  Key(Qt::Key_F11);
+  AttributeDialog* period = Open(22, 5);
+  ASSERT_NE(period, nullptr);
+  EXPECT_EQ(period->objectName(), "PLAYZDLG");
+  EXPECT_FALSE(Control<QPlainTextEdit>(*period, 621)->isVisible());
+  EXPECT_EQ(period->findChild<QLineEdit*>(), nullptr);
+  Control<QRadioButton>(*period, 702)->click();
+  Press(*period, editor::kSaveControl);
+  EXPECT_EQ(model::ReadNoteString(chart(), chart().Type1Table[period_].noteRef), "^^ ^^^XX");
+
+  // A dialog never stands over the step it shows.
+  for (int column : {8, 18, 22}) {
+    AttributeDialog* dialog = Open(column, 5);
+    ASSERT_NE(dialog, nullptr);
+    const platform::PointF c = editor::CellCentre(window_->state().view, column, 5);
+    const QPoint centre = view()->mapToGlobal(QPoint(static_cast<int>(c.x), static_cast<int>(c.y)));
+    EXPECT_FALSE(dialog->frameGeometry().contains(centre)) << column;
   }
 }
 
