@@ -135,6 +135,16 @@ TEST_F(AttributeNotesTest, ALabelKeepsItsVolumeUnitAndLabelReferences) {
   EXPECT_EQ(loaded.values.action, "Orders");
 }
 
+TEST_F(AttributeNotesTest, TheVolumeUnitChoiceOffersTheUnitsOfTheChartsLabels) {
+  const int second = builder.RowElement(model::kLabel, 1, 9);
+  const int third = builder.RowElement(model::kLabel, 1, 13);
+  builder.RowElement(model::kLabel, 1, 17);  // no note
+  model::WriteNoteFields(chart, 3, label, {"", "", "5|boxes", "", "", ""});
+  model::WriteNoteFields(chart, 3, second, {"", "", "2|crates", "", "", ""});
+  model::WriteNoteFields(chart, 3, third, {"", "", "7|boxes", "", "", ""});
+  EXPECT_EQ(r::VolumeUnitsInUse(chart), (std::vector<std::string>{"boxes", "crates"}));
+}
+
 TEST_F(AttributeNotesTest, EachClassStoresItsOwnFields) {
   const int period = builder.Symbol(model::kPeriod, 20, 5);
   const int branch = builder.Line(model::kAlternative, 12, 5, 13, 8);
