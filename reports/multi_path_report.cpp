@@ -251,29 +251,37 @@ double ParallelCredit(const model::Chart& chart, const std::vector<int>& segment
 
 }  // namespace
 
-SegmentValues ComputeSegmentValues(model::Chart& chart, const model::SegmentSpan& span) {
-  SegmentValues v;
-  const auto add = [&](int slot) {
-    const double seconds = StepSeconds(chart, slot);
-    switch (KindTimeClass(chart.Type1Table[slot].kind)) {
-      case TimeClass::ValueAdded: v.valueAdded += seconds; break;
-      case TimeClass::NonValueAdded:
-      case TimeClass::Inspection: v.nonValueAdded += seconds; break;
-      case TimeClass::Transport: v.transport += seconds; break;
-      case TimeClass::Delay: v.delay += seconds; break;
-      case TimeClass::None: break;
-    }
-  };
+std::vector<int> SegmentSteps(const model::Chart& chart, const model::SegmentSpan& span) {
+  std::vector<int> steps;
   const auto within = [&span](int column) { return column >= span.start && column <= span.end; };
   for (const auto [slot, s] : chart.Type1Table)
-    if (s.row == span.row && within(s.column)) add(slot);
+    if (s.row == span.row && within(s.column)) steps.push_back(slot);
   // The steps an Effect line from the segment reaches on another row count with it.
   for (const auto [slot, l] : chart.Type2Table) {
     if (l.kind != model::kEffect || l.row1 != span.row || l.row2 == span.row || !within(l.column1))
       continue;
     int far = 0;
     model::FindType1At(chart, l.column1, l.row2, &far);
-    if (far != 0) add(far);
+    if (far != 0) steps.push_back(far);
+  }
+  return steps;
+}
+
+SegmentValues ComputeSegmentValues(model::Chart& chart, const model::SegmentSpan& span) {
+  SegmentValues v;
+  for (int slot : SegmentSteps(chart, span)) {
+    const double seconds = StepSeconds(chart, slot);
+    switch (KindTimeClass(chart.Type1Table[slot].kind)) {
+      case TimeClass::ValueAdded: v.valueAdded += seconds; break;
+      case TimeClass::NonValueAdded: v.nonValueAdded += seconds; break;
+      case TimeClass::Inspection:
+        v.nonValueAdded += seconds;
+        v.inspection += seconds;
+        break;
+      case TimeClass::Transport: v.transport += seconds; break;
+      case TimeClass::Delay: v.delay += seconds; break;
+      case TimeClass::None: break;
+    }
   }
   const model::PathSegment segment = SegmentOf(chart, span);
   if (const model::Type2Symbol* line = LineOf(chart, segment.startElement)) {

@@ -34,6 +34,7 @@ inline constexpr int kMaxRouteFactors = 10;
 struct SegmentValues {
   double valueAdded = 0;
   double nonValueAdded = 0;  // inspections included
+  double inspection = 0;     // the inspections' part of it
   double transport = 0;
   double delay = 0;
   // Entered over a branch line: its frequency in percent (marker 1); over a rejoin: marker 2.
@@ -46,6 +47,9 @@ struct SegmentValues {
 };
 
 SegmentValues ComputeSegmentValues(model::Chart& chart, const model::SegmentSpan& segment);
+// The Type1 slots of the segment's steps: those on its row within its columns, and those that
+// Effect lines from it reach on other rows.
+std::vector<int> SegmentSteps(const model::Chart& chart, const model::SegmentSpan& segment);
 
 // The routes through the group: each a list of indexes into `common` in the order walked. Route 0
 // starts at the first segment; a second branch from where a route forks starts a further route,

@@ -7,6 +7,7 @@
 #include "model/kinds.h"
 #include "model/notes.h"
 #include "model/symbol_text_line.h"
+#include "reports/multi_path_report.h"
 
 namespace reports {
 namespace {
@@ -32,6 +33,20 @@ void AddDistance(std::vector<Distance>& distances, const TransportDistance& d) {
 std::string Trimmed(std::string text) {
   while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.pop_back();
   return text;
+}
+
+// The longest steps first, at most kMaxLongSteps, with their shares of the total; steps of equal
+// time keep their order.
+void KeepLongest(TimeFigures& figures) {
+  std::stable_sort(figures.longest.begin(), figures.longest.end(),
+                   [](const LongStep& a, const LongStep& b) { return a.seconds > b.seconds; });
+  if (figures.longest.size() > kMaxLongSteps) figures.longest.resize(kMaxLongSteps);
+  double cumulative = 0;
+  for (LongStep& step : figures.longest) {
+    step.share = figures.totalSeconds > 0 ? step.seconds / figures.totalSeconds : 0;
+    cumulative += step.share;
+    step.cumulative = cumulative;
+  }
 }
 
 }  // namespace
@@ -80,16 +95,42 @@ TimeFigures DataPathFigures(const model::Chart& chart, std::span<const model::Da
     }
   }
   for (const PathFigure& figure : figures.paths) figures.totalSeconds += figure.times.Total();
-  // Longest first; steps of equal time keep the path's order.
-  std::stable_sort(figures.longest.begin(), figures.longest.end(),
-                   [](const LongStep& a, const LongStep& b) { return a.seconds > b.seconds; });
-  if (figures.longest.size() > kMaxLongSteps) figures.longest.resize(kMaxLongSteps);
-  double cumulative = 0;
-  for (LongStep& step : figures.longest) {
-    step.share = figures.totalSeconds > 0 ? step.seconds / figures.totalSeconds : 0;
-    cumulative += step.share;
-    step.cumulative = cumulative;
+  KeepLongest(figures);
+  return figures;
+}
+
+TimeFigures GroupFigures(model::Chart& chart, const std::vector<model::SegmentSpan>& common) {
+  TimeFigures figures;
+  std::vector<SegmentValues> values;
+  for (const model::SegmentSpan& span : common) values.push_back(ComputeSegmentValues(chart, span));
+  const std::vector<std::vector<int>> routes = GroupRoutes(chart, common);
+  // The time of each step of the group, once, whichever routes pass it.
+  std::vector<std::vector<int>> steps;
+  for (std::size_t i = 0; i < common.size(); ++i) {
+    steps.push_back(SegmentSteps(chart, common[i]));
+    for (int slot : steps.back()) {
+      const model::Type1Symbol& symbol = chart.Type1Table[slot];
+      const double seconds = StepSeconds(chart, slot);
+      figures.totalSeconds += seconds;
+      if (seconds <= 0 || KindTimeClass(symbol.kind) == TimeClass::None) continue;
+      figures.longest.push_back({.kind = symbol.kind,
+                                 .slot = slot,
+                                 .column = symbol.column,
+                                 .row = symbol.row,
+                                 .seconds = seconds,
+                                 .text = Trimmed(model::SymbolTextLine(chart, symbol.kind, slot))});
+    }
   }
+  for (std::size_t r = 0; r < routes.size(); ++r) {
+    RouteFigure route{.name = "Path " + std::to_string(r + 1), .probability = 1};
+    for (int i : routes[r]) {
+      if (values[i].branchMarker == 1) route.probability *= values[i].branchValue / 100;
+      for (int slot : steps[i])
+        route.times.Add(KindTimeClass(chart.Type1Table[slot].kind), StepSeconds(chart, slot));
+    }
+    figures.routes.push_back(std::move(route));
+  }
+  KeepLongest(figures);
   return figures;
 }
 

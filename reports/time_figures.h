@@ -79,4 +79,9 @@ inline constexpr std::size_t kMaxLongSteps = 10;
 // The figures of the data path lines (model::ReadDataPath) of a single-path report.
 TimeFigures DataPathFigures(const model::Chart& chart, std::span<const model::DataPathLine> path);
 
+// The figures of a multi-path report over a segment group's common segments: a route for each
+// of its paths with the product of the branch frequencies on the way, and the longest steps of
+// the group, each once.
+TimeFigures GroupFigures(model::Chart& chart, const std::vector<model::SegmentSpan>& common);
+
 }  // namespace reports

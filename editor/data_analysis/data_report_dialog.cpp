@@ -6,11 +6,14 @@
 
 #include "editor/report_files/print_report_file.h"
 #include "editor/report_files/report_copy.h"
+#include "editor/report_files/report_figures.h"
+#include "editor/report_files/figure_view.h"
 #include "editor/report_files/report_list_dialog.h"
 #include "editor/shell/commands.h"
 #include "editor/shell/help.h"
 #include "editor/shell/shell.h"
 #include "editor/text_dialogs/text_dialog_parts.h"
+#include "model/path_files.h"
 #include "reports/data_report.h"
 
 namespace editor {
@@ -52,11 +55,15 @@ int CreateDataReport(Shell& shell, const std::string& pathFile, std::time_t repo
                                      shell.messages()) != 1) {
     return 0;
   }
-  ShowDataReportDialog(shell, parent, printSettings);
+  std::vector<model::DataPathLine> path;
+  model::ReadDataPath(shell.chart(), pathFile, path);
+  ShowDataReportDialog(shell, parent, printSettings,
+                       reports::DataPathFigures(shell.chart(), path));
   return 1;
 }
 
-void ShowDataReportDialog(Shell& shell, QWidget* parent, platform::PrintSettings& printSettings) {
+void ShowDataReportDialog(Shell& shell, QWidget* parent, platform::PrintSettings& printSettings,
+                          const reports::TimeFigures& figures) {
   const platform::LangTable& lang = shell.lang();
   const std::string workDir = shell.state().WorkDir;
   const std::string summaryFile = workDir + std::string(reports::kDataSummaryFile);
@@ -82,8 +89,9 @@ void ShowDataReportDialog(Shell& shell, QWidget* parent, platform::PrintSettings
                             platform::Icon::Error);
     }
   });
+  const FigurePage figurePage{figures, shell.chart().header.workingHoursPerDay};
   dialog.AddButton(kPrintId, LangString(lang, kLangPrint), [&] {
-    PrintReportFile(shell.ui(), shell.messages(), viewFile(), printSettings);
+    PrintReportFile(shell.ui(), shell.messages(), viewFile(), printSettings, &figurePage);
   });
   dialog.AddButton(kCopyId, LangString(lang, kLangCopyToFile),
                    [&] { copy(viewFile(), kTextCopySuffix); });
@@ -91,6 +99,7 @@ void ShowDataReportDialog(Shell& shell, QWidget* parent, platform::PrintSettings
                    [&] { copy(delimitedFile, kDelimitedCopySuffix); });
   dialog.AddButton(kCloseId, LangString(lang, kLangClose), [&] { dialog.accept(); });
   dialog.AddButton(9, LangString(lang, kLangHelp), [&] { ShowHelp(shell, kHelpDataReport); });
+  dialog.ShowFigures(MakeFigureView(shell, figures));
   dialog.ShowFile(summaryFile);
   dialog.list()->setFocus();
   dialog.exec();

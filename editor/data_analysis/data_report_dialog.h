@@ -6,6 +6,8 @@
 #include <ctime>
 #include <string>
 
+#include "reports/time_figures.h"
+
 class QWidget;
 
 namespace platform {
@@ -21,8 +23,10 @@ class Shell;
 int CreateDataReport(Shell& shell, const std::string& pathFile, std::time_t reportTime,
                      QWidget* parent, platform::PrintSettings& printSettings);
 
-// The window over the report files in WorkDir. Print goes through `printSettings`, kept by the
-// caller between prints.
-void ShowDataReportDialog(Shell& shell, QWidget* parent, platform::PrintSettings& printSettings);
+// The window over the report files in WorkDir, with the path's figures beside the lines and on
+// a page after them in print. Print goes through `printSettings`, kept by the caller between
+// prints.
+void ShowDataReportDialog(Shell& shell, QWidget* parent, platform::PrintSettings& printSettings,
+                          const reports::TimeFigures& figures);
 
 }  // namespace editor

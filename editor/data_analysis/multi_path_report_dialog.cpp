@@ -4,11 +4,14 @@
 
 #include "editor/report_files/print_report_file.h"
 #include "editor/report_files/report_copy.h"
+#include "editor/report_files/report_figures.h"
+#include "editor/report_files/figure_view.h"
 #include "editor/report_files/report_list_dialog.h"
 #include "editor/shell/commands.h"
 #include "editor/shell/help.h"
 #include "editor/shell/shell.h"
 #include "editor/text_dialogs/text_dialog_parts.h"
+#include "model/segment_group.h"
 #include "reports/multi_path_report.h"
 
 namespace editor {
@@ -43,9 +46,11 @@ int CreateMultiPathReport(Shell& shell, const model::SegmentGroup& group, QWidge
   }
   const std::string file = workDir + std::string(reports::kMultiPathReportFile);
   const platform::LangTable& lang = shell.lang();
+  const reports::TimeFigures figures = reports::GroupFigures(shell.chart(), group.common());
+  const FigurePage figurePage{figures, shell.chart().header.workingHoursPerDay};
   ReportListDialog dialog("DATARPTMULTI", LangString(lang, kLangTitle), kListId, parent);
   dialog.AddButton(kPrintId, LangString(lang, kLangPrint), [&] {
-    PrintReportFile(shell.ui(), shell.messages(), file, printSettings);
+    PrintReportFile(shell.ui(), shell.messages(), file, printSettings, &figurePage);
   });
   dialog.AddButton(kCopyId, LangString(lang, kLangCopyToFile), [&] {
     const std::optional<std::string> destination = SaveReportCopyDialog(
@@ -54,6 +59,7 @@ int CreateMultiPathReport(Shell& shell, const model::SegmentGroup& group, QWidge
   });
   dialog.AddButton(kCloseId, LangString(lang, kLangClose), [&] { dialog.accept(); });
   dialog.AddButton(9, LangString(lang, kLangHelp), [&] { ShowHelp(shell, kHelpDataReport); });
+  dialog.ShowFigures(MakeFigureView(shell, figures));
   dialog.ShowFile(file);
   dialog.list()->setFocus();
   dialog.exec();

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <variant>
 
+#include "editor/printing/print_command_line.h"
+#include "editor/report_files/figure_image.h"
 #include "editor/shell/command_line.h"
 #include "editor/shell/report_forms.h"
 #include "model/chart.h"
@@ -14,6 +16,7 @@
 #include "reports/data_report.h"
 #include "reports/multi_path_report.h"
 #include "reports/selection_options.h"
+#include "reports/time_figures.h"
 
 namespace editor {
 namespace {
@@ -23,6 +26,15 @@ namespace fs = std::filesystem;
 int UsageError(const std::string& reason, std::ostream& err) {
   err << "druvan6: --report: " << reason << '\n' << platform::UsageText(EditorForms());
   return 2;
+}
+
+// The figures as a PNG image at `path`; a file that cannot be written is told on `err`.
+bool WriteFigures(const reports::TimeFigures& figures, const model::Chart& chart,
+                  const std::string& path, std::ostream& err) {
+  EnsureWindowlessQt();
+  if (WriteFigureImage(figures, chart.header.workingHoursPerDay, path)) return true;
+  err << "cannot write the figures to " << path << '\n';
+  return false;
 }
 
 }  // namespace
@@ -36,11 +48,14 @@ int ReportChart(std::span<const std::string> arguments, const std::string& dataF
   if (rest.empty()) return UsageError("the chart is needed", err);
   bool detail = false;
   bool delimited = false;
+  std::string figures;
   for (std::size_t i = 1; i < rest.size(); ++i) {
     if (rest[i] == "--detail") {
       detail = true;
     } else if (rest[i] == "--csv") {
       delimited = true;
+    } else if (rest[i] == "--figures" && i + 1 < rest.size()) {
+      figures = rest[++i];
     } else {
       return UsageError("unknown option " + rest[i], err);
     }
@@ -71,6 +86,12 @@ int ReportChart(std::span<const std::string> arguments, const std::string& dataF
                                            scratch.path(), *chart.messages) != 1) {
           return 1;
         }
+        if (!figures.empty()) {
+          std::vector<model::DataPathLine> lines;
+          model::ReadDataPath(chart, path.pathFile(), lines);
+          if (!WriteFigures(reports::DataPathFigures(chart, lines), chart, figures, err))
+            return 1;
+        }
         const std::string_view file = delimited ? reports::kDataDelimitedFile
                                       : detail  ? reports::kDataDetailFile
                                                 : reports::kDataSummaryFile;
@@ -84,7 +105,12 @@ int MultiPathReportChart(std::span<const std::string> arguments, const std::stri
   if (auto* error = std::get_if<std::string>(&parsed)) return UsageError(*error, err);
   const reports::SelectionOptions& options = std::get<reports::SelectionOptions>(parsed);
   if (options.rest.empty()) return UsageError("the chart is needed", err);
-  if (options.rest.size() > 1) return UsageError("unknown option " + options.rest[1], err);
+  std::string figures;
+  if (options.rest.size() == 3 && options.rest[1] == "--figures") {
+    figures = options.rest[2];
+  } else if (options.rest.size() > 1) {
+    return UsageError("unknown option " + options.rest[1], err);
+  }
   if (!options.path.empty()) return UsageError("the multi-path report takes no --path", err);
 
   return RunReportForm(
@@ -106,6 +132,11 @@ int MultiPathReportChart(std::span<const std::string> arguments, const std::stri
         }
         if (reports::BuildMultiPathReport(chart, input.lang, selection.group(), scratch.path(),
                                           *chart.messages) != 1) {
+          return 1;
+        }
+        if (!figures.empty() &&
+            !WriteFigures(reports::GroupFigures(chart, selection.group().common()), chart, figures,
+                          err)) {
           return 1;
         }
         return CopyFileTo(scratch.path() + std::string(reports::kMultiPathReportFile), out) ? 0

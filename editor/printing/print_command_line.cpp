@@ -32,16 +32,6 @@ void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& messa
   if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
 
-// Qt for fonts, PDF and images, on its windowless platform: these forms never need a display.
-void EnsureWindowlessQt() {
-  if (QCoreApplication::instance() != nullptr) return;
-  qInstallMessageHandler(DropQtNotes);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "druvan6";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
 
 // A chart loaded for a command-line form, with the shipped font and interface texts.
 class CommandLineChart {
@@ -134,6 +124,16 @@ int UsageError(std::string_view option, const std::string& reason) {
 }
 
 }  // namespace
+
+void EnsureWindowlessQt() {
+  if (QCoreApplication::instance() != nullptr) return;
+  qInstallMessageHandler(DropQtNotes);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "druvan6";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+}
 
 int PrintChartToPdf(const std::string& chartPath, const std::string& outPath,
                     std::optional<double> across, std::optional<double> down,

@@ -9,6 +9,10 @@
 
 namespace editor {
 
+// Qt for fonts, PDF and images, on its windowless platform, for the forms that draw: they never
+// need a display.
+void EnsureWindowlessQt();
+
 // Prints the chart through the print layout to a PDF file of letter pages. Without a page
 // count it keeps the grid size the chart was last printed at (or fits one page across);
 // with --across or --down it fits that many pages (with both, the smaller scale). The chart's

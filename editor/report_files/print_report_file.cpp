@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
+#include "render/time_figures_drawing.h"
 
 namespace editor {
 namespace {
@@ -26,7 +27,8 @@ std::string PrintedText(const std::string& utf8) {
   return text;
 }
 
-bool PrintLines(platform::PrintJob& job, const std::vector<std::string>& lines) {
+bool PrintLines(platform::PrintJob& job, const std::vector<std::string>& lines,
+                const FigurePage* figures) {
   if (!job.StartPage()) return false;
   const platform::FontSpec font{"Monospace", std::max(1, job.dpiY() * kFontPoints / kPointsPerInch)};
   job.surface().SetFont(font);
@@ -44,13 +46,20 @@ bool PrintLines(platform::PrintJob& job, const std::vector<std::string>& lines) 
     job.surface().DrawText(3 * h, y, PrintedText(line));
     y += h;
   }
+  if (figures != nullptr) {
+    if (!job.EndPage() || !job.StartPage()) return false;
+    const platform::Extent page = job.pageSize();
+    render::DrawTimeFigures(job.surface(), figures->figures, render::TimeFigureTexts{},
+                            {3 * h, 2 * h, page.width - 3 * h, page.height - 2 * h}, h,
+                            figures->hoursPerDay);
+  }
   return job.EndPage() && job.EndDocument();
 }
 
 }  // namespace
 
 int PrintReportFile(platform::Ui& ui, platform::Messages& messages, const std::string& file,
-                    platform::PrintSettings& settings) {
+                    platform::PrintSettings& settings, const FigurePage* figures) {
   const std::optional<std::vector<std::string>> lines = model::ReadTextLines(file);
   if (!lines) {
     messages.ShowMessage(kMsgReportUnreadable, platform::Severity::Error, platform::Buttons::Ok,
@@ -59,7 +68,7 @@ int PrintReportFile(platform::Ui& ui, platform::Messages& messages, const std::s
   }
   const std::unique_ptr<platform::PrintJob> job = ui.PrintDialog(settings);
   if (!job) return 0;
-  if (PrintLines(*job, *lines)) return 1;
+  if (PrintLines(*job, *lines, figures)) return 1;
   job->Abort();
   messages.ShowMessage(kMsgPrintNotWritten, platform::Severity::Error, platform::Buttons::Ok,
                        settings.toFile ? settings.fileName : settings.deviceName);

@@ -4,6 +4,8 @@
 // dialog (a printer, or a PDF file).
 #include <string>
 
+#include "reports/time_figures.h"
+
 namespace platform {
 class Ui;
 class Messages;
@@ -19,7 +21,12 @@ namespace editor {
 // nothing. A file that cannot be read (message 168), or a printer or file that fails (160), is
 // told.
 // Returns 1 when printed, 0 when cancelled, -1 after a failure.
+// With `figures`, a page of the report's figures follows the lines.
+struct FigurePage {
+  const reports::TimeFigures& figures;
+  int hoursPerDay = 8;
+};
 int PrintReportFile(platform::Ui& ui, platform::Messages& messages, const std::string& file,
-                    platform::PrintSettings& settings);
+                    platform::PrintSettings& settings, const FigurePage* figures = nullptr);
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/text_dialogs/text_dialog_parts.h"
 #include "model/text_files.h"
@@ -23,6 +24,7 @@ ReportListDialog::ReportListDialog(const char* layoutName, const QString& title,
                                    QWidget* parent)
     : QDialog(parent),
       list_(new QListWidget(this)),
+      body_(new QHBoxLayout),
       choices_(new QHBoxLayout),
       buttons_(new QHBoxLayout),
       choiceGroup_(new QButtonGroup(this)) {
@@ -32,7 +34,8 @@ ReportListDialog::ReportListDialog(const char* layoutName, const QString& title,
   list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(choices_);
-  layout->addWidget(list_, 1);
+  body_->addWidget(list_, 3);
+  layout->addLayout(body_, 1);
   layout->addLayout(buttons_);
   choices_->addStretch();
   resize(kWidth, kHeight);
@@ -53,6 +56,12 @@ QPushButton* ReportListDialog::AddButton(int id, const QString& text, std::funct
   buttons_->addWidget(button);
   connect(button, &QPushButton::clicked, this, std::move(pressed));
   return button;
+}
+
+void ReportListDialog::ShowFigures(QWidget* figures) {
+  figures->setParent(this);
+  body_->addWidget(figures, 2);
+  resize(std::max(width(), kWidth + figures->sizeHint().width()), height());
 }
 
 bool ReportListDialog::ShowFile(const std::string& path) {

@@ -29,8 +29,12 @@ class ReportListDialog final : public QDialog {
   bool ShowFile(const std::string& path);
   QListWidget* list() const { return list_; }
 
+  // Shows the report's figures (a FigureView) beside the list.
+  void ShowFigures(QWidget* figures);
+
  private:
   QListWidget* list_;
+  QHBoxLayout* body_;
   QHBoxLayout* choices_;
   QHBoxLayout* buttons_;
   QButtonGroup* choiceGroup_;

@@ -114,13 +114,15 @@ constexpr platform::CommandForm kForms[] = {
     {"--image", "CHART OUT.png [--columns N]",
      "write the chart as the view shows it, N columns across, to the PNG file OUT.png",
      RunImageForm},
-    {"--report data", "CHART --path CELLS [--exclude CELLS] [--detail] [--csv]",
+    {"--report data", "CHART --path CELLS [--detail] [--csv] [--figures OUT.png]",
      "write the data report of the path through CELLS (C9,E14: the cells a user would click) "
-     "to standard output: its summary, its detail, or its delimited form",
+     "to standard output: its summary, its detail, or its delimited form; with --figures also "
+     "where its time goes, drawn in the PNG file OUT.png",
      RunDataReportForm},
-    {"--report multipath", "CHART --start CELL [--end CELL]",
+    {"--report multipath", "CHART --start CELL [--end CELL] [--figures OUT.png]",
      "write the multi-path data report of the segments from the start to the end segment, "
-     "with its paths and their frequencies, to standard output",
+     "with its paths and their frequencies, to standard output; with --figures also a bar "
+     "of each path's time, drawn in the PNG file OUT.png",
      RunMultiPathReportForm},
     {"--report analysis", "CHART",
      "check the chart against the charting conventions and list the findings",

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "editor/path_selection/path_selection_feature.h"
+#include "editor/report_files/figure_view.h"
 #include "editor/path_selection/selection_window.h"
 #include "editor/shell/command_ids.h"
 #include "editor/shell/help.h"
@@ -135,6 +136,16 @@ TEST_F(DataReportWindowTest, APathsReportIsShownPrintedToPdfAndCopied) {
     EXPECT_TRUE(Holds(summary, "Inspection Time: 1 Hr 30 Min "));
     EXPECT_TRUE(Holds(summary, "Delay Time: 4 Hr "));
     EXPECT_EQ(summary.back(), "Path Total Time: 5 Hr 32 Min 30 Sec");
+
+    // The figures beside the lines: a click on the longest step brings it into the view.
+    auto* figures = d.findChild<editor::FigureView*>("figures");
+    ASSERT_NE(figures, nullptr);
+    ASSERT_TRUE(figures->isVisible());
+    figures->repaint();
+    ASSERT_FALSE(figures->StepRow(0).isEmpty());
+    QTest::mouseClick(figures, Qt::LeftButton, {}, figures->StepRow(0).center());
+    EXPECT_EQ(window_->state().view.ViewOrigin.column, 7);  // the delay at E11, 4 columns in
+    EXPECT_EQ(window_->state().view.ViewOrigin.row, 1);
 
     Choose(d, 751);
     EXPECT_TRUE(Holds(ListLines(d), "     Transport (12 ft): 30 Sec - \"To the office \""));

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,22 @@ TEST_F(ReportCommandTest, WritesTheSummaryDetailAndDelimitedForms) {
   EXPECT_NE(csv.out.find("\r\nTransport (12 ft):,,,,,,,30,Sec,To the office \r\n"),
             std::string::npos);
 
+  // With --figures, where the time goes is drawn in a PNG file besides.
+  const fs::path png = dir_ / "figures.png";
+  const ProgramRun drawn = Report({"data", chart_, "--path", "E5", "--figures", png.string()});
+  ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+  EXPECT_EQ(AfterTime(drawn.out), AfterTime(summary.out));
+  ASSERT_TRUE(fs::exists(png));
+  EXPECT_GT(fs::file_size(png), 2000u);
+  std::ifstream image(png, std::ios::binary);
+  char signature[8] = {};
+  image.read(signature, 8);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+  const ProgramRun unwritable =
+      Report({"data", chart_, "--path", "E5", "--figures", (dir_ / "no" / "f.png").string()});
+  EXPECT_EQ(unwritable.exitCode, 1);
+  EXPECT_NE(unwritable.err.find("cannot write the figures"), std::string::npos);
+
   // Nothing of the form's is left in WorkDir.
   EXPECT_TRUE(fs::is_empty(dir_ / "work"));
 }
@@ -142,6 +159,12 @@ TEST_F(ReportCommandTest, TheMultiPathFormWritesTheRoutesOfTheGroup) {
   EXPECT_NE(run.out.find("\nNumber of paths: 2\n"), std::string::npos);
   EXPECT_NE(run.out.find("\nTotal Time 17 Min  (Frequency 70.00 %)\n"), std::string::npos);
   EXPECT_NE(run.out.find("\nTotal Time 27 Min  (Frequency 30.00 %)\n"), std::string::npos);
+
+  const fs::path png = dir_ / "routes.png";
+  command.insert(command.end(), {"--figures", png.string()});
+  run = testing_support::RunProgram(command);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_GT(fs::file_size(png), 2000u);
 
   command.resize(6);  // no end segment
   run = testing_support::RunProgram(command);

@@ -10,6 +10,7 @@
 #include "editor/report_files/print_report_file.h"
 #include "editor/report_files/report_copy.h"
 #include "support/recording_print_job.h"
+#include "support/recording_surface.h"
 #include "support/scripted_ui.h"
 
 namespace {
@@ -155,6 +156,30 @@ TEST_F(ReportFilesTest, ACancelledOrFailedPrintIsNoPrint) {
   EXPECT_EQ(editor::PrintReportFile(ui_, messages_, (dir_ / "none").string(), settings_), -1);
   EXPECT_EQ(messages_.numbers(), (std::vector<int>{160, 168}));
   EXPECT_EQ(ui_.printDialogs, 2);  // no dialog for a file that cannot be read
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportFilesTest, APrintWithFiguresEndsWithTheirPage) {
+  const std::string file = Write("ddats.xxx", "one line\n");
+  RecordingPrintJob kept(100, {800, 1050});
+  ui_.printers.push_back([&kept](platform::PrintSettings&) { return std::make_unique<KeptJob>(kept); });
+  reports::TimeFigures figures;
+  figures.paths.push_back({.path = 0});
+  figures.paths[0].times.Add(reports::TimeClass::ValueAdded, 60);
+  figures.totalSeconds = 60;
+  const editor::FigurePage page{figures, 8};
+  ASSERT_EQ(editor::PrintReportFile(ui_, messages_, file, settings_, &page), 1);
+  ASSERT_EQ(kept.pages.size(), 2u);
+  const std::vector<TextOp> lines = Texts(*kept.pages[0]);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text, "one line");
+  bool filled = false;
+  for (const auto& op : kept.pages[1]->ops) filled = filled || std::holds_alternative<testing_support::RectangleOp>(op);
+  EXPECT_TRUE(filled);  // the bar
+  EXPECT_FALSE(Texts(*kept.pages[1]).empty());
 }
 
 }  // namespace

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
+#include <unistd.h>
+
+#include "model/path_selection.h"
+
 #include "model/symbols.h"
+#include "support/route_charts.h"
 #include "support/timed_chart.h"
 
 namespace {
@@ -86,6 +92,40 @@ TEST(TimeFigureParts, TheExpectedTimeWeighsEachRouteByItsProbability) {
   f.routes.push_back({"B", 0.4, {}});
   f.routes.back().times.Add(TimeClass::Transport, 50);
   EXPECT_DOUBLE_EQ(f.ExpectedSeconds(), 80);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GroupFiguresTest, ARouteForEachPathWithItsProbabilityAndTheExpectedTime) {
+  const std::filesystem::path work =
+      std::filesystem::temp_directory_path() / ("druvan_group_figures_" + std::to_string(getpid()));
+  std::filesystem::create_directories(work);
+  testing_support::ChartBuilder builder;
+  testing_support::BuildBranchRoutes(builder);
+  model::PathSelection selection(builder.chart(), work.string() + "/");
+  selection.PickStartSegment();
+  selection.Click(5, 10);
+  selection.PickEndSegment();
+  selection.Click(16, 12);
+  const reports::TimeFigures figures =
+      reports::GroupFigures(builder.chart(), selection.group().common());
+  std::filesystem::remove_all(work);
+
+  ASSERT_EQ(figures.routes.size(), 2u);
+  EXPECT_EQ(figures.routes[0].name, "Path 1");
+  EXPECT_DOUBLE_EQ(figures.routes[0].probability, 0.7);
+  EXPECT_DOUBLE_EQ(figures.routes[1].probability, 0.3);
+  EXPECT_DOUBLE_EQ(figures.routes[0].times.Total(), 17 * 60);
+  EXPECT_DOUBLE_EQ(figures.routes[1].times.Total(), 27 * 60);
+  // 17 Min at 70 % and 27 Min at 30 %: the report's weighted 20 Min.
+  EXPECT_NEAR(figures.ExpectedSeconds(), 20 * 60, 1e-9);
+  // Each step of the group once, though both routes pass the first and the last.
+  EXPECT_DOUBLE_EQ(figures.totalSeconds, (5 + 10 + 20 + 2) * 60);
+  ASSERT_EQ(figures.longest.size(), 4u);
+  EXPECT_DOUBLE_EQ(figures.longest[0].seconds, 20 * 60);
+  EXPECT_NEAR(figures.longest.back().cumulative, 1, 1e-12);
 }
 
 }  // namespace
