@@ -85,41 +85,46 @@ void DatabaseDialog::Build() {
   master_ = List(101);
   document_ = List(107);
   symbol_ = List(112);
-  master_->setMinimumWidth(master_->fontMetrics().averageCharWidth() * 60);
+  // The dictionary across the top; the document list below it, the symbol list beside that.
+  const int character = master_->fontMetrics().averageCharWidth();
+  master_->setMinimumWidth(character * 90);
+  document_->setMinimumWidth(character * 45);
+  symbol_->setMinimumWidth(character * 45);
   auto heading = [&](int id, int record) {
     auto* label = new QLabel(LangString(lang, record));
     label->setObjectName(ControlName(id));
     return label;
   };
-  grid->addWidget(heading(26, 346), 0, 0);
-  grid->addWidget(heading(103, 347), 0, 2);
-  grid->addWidget(heading(6, 350), 0, 4);
-  auto* columns = new QLabel(LangString(lang, 339) + "  /  " + LangString(lang, 340) + "  /  " +
-                             LangString(lang, 341) + "  /  " + LangString(lang, 342));
-  columns->setObjectName(ControlName(4));
-  grid->addWidget(columns, 1, 0);
-  grid->addWidget(master_, 2, 0);
-  grid->addWidget(document_, 2, 2);
-  grid->addWidget(symbol_, 2, 4);
-
-  auto buttons = [&](std::initializer_list<std::pair<int, int>> items) {
-    auto* column = new QVBoxLayout;
+  auto buttons = [&](QBoxLayout* line, std::initializer_list<std::pair<int, int>> items) {
     std::vector<QPushButton*> made;
     for (const auto& [id, record] : items) {
       made.push_back(MakeButton(this, id, LangString(lang, record)));
-      column->addWidget(made.back());
+      line->addWidget(made.back());
     }
-    column->addStretch();
-    return std::make_pair(column, made);
+    line->addStretch();
+    return made;
   };
-  auto [masterColumn, masterButtons] = buttons({{105, 344}, {109, 343}, {106, 345}});
-  auto [documentColumn, documentButtons] = buttons({{116, 348}, {117, 349}});
-  auto [symbolColumn, symbolButtons] = buttons({{118, 351}, {119, 349}});
-  auto* masterRow = new QHBoxLayout;
-  masterRow->addLayout(masterColumn);
-  grid->addLayout(masterRow, 3, 0);
-  grid->addLayout(documentColumn, 2, 1);
-  grid->addLayout(symbolColumn, 2, 3);
+  auto* columns = new QLabel(LangString(lang, 339) + "  /  " + LangString(lang, 340) + "  /  " +
+                             LangString(lang, 341) + "  /  " + LangString(lang, 342));
+  columns->setObjectName(ControlName(4));
+  auto* masterColumn = new QVBoxLayout;
+  auto* documentRow = new QHBoxLayout;
+  auto* symbolColumn = new QVBoxLayout;
+  symbolColumn->addStretch();
+  const std::vector<QPushButton*> masterButtons =
+      buttons(masterColumn, {{105, 344}, {109, 343}, {106, 345}});
+  const std::vector<QPushButton*> documentButtons = buttons(documentRow, {{116, 348}, {117, 349}});
+  const std::vector<QPushButton*> symbolButtons = buttons(symbolColumn, {{118, 351}, {119, 349}});
+  grid->addWidget(heading(26, 346), 0, 0, 1, 3);
+  grid->addWidget(columns, 1, 0, 1, 3);
+  grid->addWidget(master_, 2, 0, 1, 3);
+  grid->addLayout(masterColumn, 2, 3);
+  grid->addLayout(documentRow, 3, 0);
+  grid->addWidget(heading(103, 347), 4, 0);
+  grid->addWidget(heading(6, 350), 4, 2);
+  grid->addWidget(document_, 5, 0);
+  grid->addLayout(symbolColumn, 5, 1);
+  grid->addWidget(symbol_, 5, 2);
   box->addLayout(grid);
   connect(masterButtons[0], &QPushButton::clicked, this, [this] { Add(); });
   connect(masterButtons[1], &QPushButton::clicked, this, [this] { EditSelected(); });

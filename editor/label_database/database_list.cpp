@@ -38,7 +38,8 @@ void CellOf(const model::Chart& chart, int kind, int slot, int& column, int& row
   }
 }
 
-// Command 293's mode: a click on the chart shows that symbol's records in the list.
+// Command 293's mode: a click on the chart shows that symbol's records in the list. The list
+// goes with the mode, which any command, Esc or another mode ends.
 class DatabasePickMode final : public Mode {
  public:
   DatabasePickMode(Shell& shell, DatabaseListWindow& window) : shell_(shell), window_(window) {}
@@ -48,6 +49,8 @@ class DatabasePickMode final : public Mode {
     if (const ClickCell* click = PressedCell(shell_, press))
       window_.ShowSymbolAt(click->column, click->row);
   }
+  bool keepsThroughCommand(int) const override { return false; }
+  void Ended() override { window_.hide(); }
 
  private:
   Shell& shell_;
@@ -62,7 +65,7 @@ DatabaseListWindow::DatabaseListWindow(Shell& shell, QWidget* parent)
   setModal(false);
   setWindowTitle(LangString(shell.lang(), 346));
   list_->setObjectName(ControlName(101));
-  list_->setMinimumWidth(list_->fontMetrics().averageCharWidth() * 60);
+  list_->setMinimumWidth(list_->fontMetrics().averageCharWidth() * 80);
   auto* box = new QVBoxLayout(this);
   box->addWidget(list_);
   auto* edit = MakeButton(this, 102, LangString(shell.lang(), kLangEdit));
@@ -121,7 +124,7 @@ void DatabaseListWindow::EditShown() {
     shell_.messages().ShowMessage(kMsgNoDatabaseSymbol, platform::Severity::Warning);
     return;
   }
-  OpenObjectDatabase(shell_, kind_, slot_, this);
+  OpenObjectDatabase(shell_, kind_, slot_, parentWidget());
   Show(kind_, slot_);
 }
 
@@ -133,17 +136,26 @@ void DatabaseListWindow::Forget() {
 }
 
 void RegisterLabelDatabase(CommandTable& table, Shell& shell, QWidget* parent) {
-  auto* window = new DatabaseListWindow(shell, parent);
+  // Made when first shown, once the interface texts are loaded; `parent` owns it.
+  auto window = std::make_shared<DatabaseListWindow*>(nullptr);
   // A new chart's symbols are others: the list forgets the one it showed.
-  shell.document().OnReplaced([window](const model::SlotMap*) { window->Forget(); });
+  shell.document().OnReplaced([window](const model::SlotMap*) {
+    if (*window != nullptr) (*window)->Forget();
+  });
   table.Set(kCmdLabelDatabase, [parent](Shell& shell, int, int) {
     DatabaseDialog dialog(shell, {}, parent);
     dialog.exec();
     return 1;
   });
-  table.Set(kCmdLabelDatabaseList, [window](Shell& shell, int, int) {
-    window->show();
-    StartMode(shell, std::make_shared<DatabasePickMode>(shell, *window));
+  table.Set(kCmdLabelDatabaseList, [window, parent](Shell& shell, int, int) {
+    if (*window == nullptr) {
+      *window = new DatabaseListWindow(shell, parent);
+      // Beside the chart's top right corner, where it covers least of the chart.
+      (*window)->adjustSize();
+      (*window)->move(parent->mapToGlobal(QPoint(parent->width() - (*window)->width() - 20, 60)));
+    }
+    StartMode(shell, std::make_shared<DatabasePickMode>(shell, **window));
+    (*window)->show();
     return 1;
   });
 }

@@ -185,6 +185,7 @@ TEST_F(LabelDatabaseWindowTest, RecordsTiedToALabelAndAStepSurviveSavingAndAnAtt
   DialogDriver driver;
   QDialog& list = Pick(1, 5);
   EXPECT_EQ(list.windowTitle().toStdString().substr(0, 5), "Label");
+  EXPECT_EQ(Control<QPushButton>(list, 102)->text(), "Edit");
   EXPECT_EQ(Items(Control<QListWidget>(list, 101)),
             std::vector<std::string>{"No database records for this symbol."});
   driver.Then([&](QDialog& d) {
@@ -230,6 +231,7 @@ TEST_F(LabelDatabaseWindowTest, RecordsTiedToALabelAndAStepSurviveSavingAndAnAtt
 
 TEST_F(LabelDatabaseWindowTest, SymbolsWithoutADatabaseListSaySo) {
   WriteDictionary();
+  Menu(editor::kCmdLabelDatabaseList);
   auto* list = window_->findChild<editor::DatabaseListWindow*>("DBList");
   ASSERT_NE(list, nullptr);
   list->EditShown();
