@@ -72,8 +72,10 @@ double TimeFigures::ExpectedSeconds() const {
 TimeFigures DataPathFigures(const model::Chart& chart, std::span<const model::DataPathLine> path) {
   TimeFigures figures;
   for (const model::DataPathLine& line : path) {
-    if (figures.paths.empty() || figures.paths.back().path != line.path)
-      figures.paths.push_back({.path = line.path});
+    // Paths are numbered from 1 as the report counts them; the path file counts from 0.
+    const int number = line.path + 1;
+    if (figures.paths.empty() || figures.paths.back().path != number)
+      figures.paths.push_back({.path = number});
     if (model::KindTableMap(line.kind) != 1) continue;
     const TimeClass timeClass = KindTimeClass(line.kind);
     if (timeClass == TimeClass::None) continue;
@@ -89,7 +91,7 @@ TimeFigures DataPathFigures(const model::Chart& chart, std::span<const model::Da
                                  .slot = line.slot,
                                  .column = line.column,
                                  .row = line.row,
-                                 .path = line.path,
+                                 .path = number,
                                  .seconds = seconds,
                                  .text = Trimmed(model::SymbolTextLine(chart, line.kind, line.slot))});
     }

@@ -40,7 +40,7 @@ struct Distance {
 };
 
 struct PathFigure {
-  int path = 0;  // the path's number in the selection
+  int path = 0;  // the path's number in the selection, from 1
   ClassTimes times;
   std::vector<Distance> distances;  // in the order the units first appear
 };

@@ -19,18 +19,19 @@ using reports::TimeClass;
 
 class TimeFiguresTest : public ::testing::Test {
  protected:
-  model::DataPathLine Step(int kind, int slot, int column, int row, int path = 1) {
+  // Path numbers as dataxx.dat holds them: the first path of a selection is 0.
+  model::DataPathLine Step(int kind, int slot, int column, int row, int path = 0) {
     return {true, kind, slot, column, row, 1, path};
   }
   // The timed item of row 5 as one path, the second item's Handle as a second path.
   std::vector<model::DataPathLine> TwoPaths() {
-    return {{false, model::kLabel, t.label, 1, 5, 1, 1},
+    return {{false, model::kLabel, t.label, 1, 5, 1, 0},
             Step(model::kOriginate, t.originate, 5, 5),
             Step(model::kTransport, t.transport, 7, 5),
             Step(model::kInspect, t.inspect, 9, 5),
             Step(model::kStoreDelay, t.delay, 11, 5),
             Step(model::kDestroy, t.destroy, 13, 5),
-            Step(model::kHandle, t.secondHandle, 5, 10, 2)};
+            Step(model::kHandle, t.secondHandle, 5, 10, 1)};
   }
   testing_support::TimedChart t;
 };
@@ -46,6 +47,8 @@ TEST_F(TimeFiguresTest, ClassesAndSharesAddUpToEachPathsTotal) {
   EXPECT_EQ(f.paths[0].distances, (std::vector<reports::Distance>{{"ft", 12}}));
   EXPECT_EQ(f.paths[1].times.seconds, (std::array<double, 5>{0, 600, 0, 0, 0}));
   EXPECT_TRUE(f.paths[1].distances.empty());
+  EXPECT_EQ(f.paths[0].path, 1);  // numbered as the report counts them
+  EXPECT_EQ(f.paths[1].path, 2);
   EXPECT_DOUBLE_EQ(f.totalSeconds, first.Total() + 600);
 }
 
