@@ -1,16 +1,20 @@
 // The playscript reports in the running editor: a path selected in the playscript window and
 // printed, reprinted and built as a multi-path playscript with its buttons, as a user does with
-// QTest on the offscreen platform; the program the editor starts is recorded, then run.
+// QTest on the offscreen platform, the steps' action codes chosen in their attribute dialogs;
+// the program the editor starts is recorded, then run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "editor/attributes/attribute_dialog.h"
+#include "editor/attributes/attribute_feature.h"
 #include "editor/path_selection/path_selection_feature.h"
 #include "editor/path_selection/selection_window.h"
 #include "editor/shell/command_ids.h"
@@ -20,6 +24,7 @@
 #include "reports/printed_steps.h"
 #include "support/program_run.h"
 #include "support/shipped_files.h"
+#include "tests/editor/dialog_driver.h"
 #include "tests/editor/shell_fixture.h"
 #include "tests/support/procedure_chart.h"
 
@@ -171,6 +176,33 @@ TEST_F(PlayscriptWindowTest, BuildReportWritesTheSegmentGroupForTheProgram) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(FileText(Work("plwhole.html")).find("<h2>Segment 1: row 5, columns 1 to 12</h2>"),
             std::string::npos);
+}
+
+TEST_F(PlayscriptWindowTest, ActionCodesChosenInTheAttributeDialogsShapeTheWrittenProcedure) {
+  // The Transport is not shown; the Inspect is combined with the step before it.
+  QTest::keyClick(window_->chartWidget().viewport(), Qt::Key_F11);
+  QApplication::processEvents();
+  for (const auto& [column, code] : {std::pair{ProcedureChart::kTransportColumn, 702},
+                                     std::pair{ProcedureChart::kInspectColumn, 704}}) {
+    ClickCell(column, ProcedureChart::kRow);
+    editor::AttributeDialog* dialog = window_->attributes().shownDialog();
+    ASSERT_NE(dialog, nullptr) << column;
+    testing_support::Control<QRadioButton>(*dialog, code)->click();
+    testing_support::Press(*dialog, editor::kSaveControl);
+  }
+  SelectAndPrint();
+  ASSERT_EQ(ui_.started.size(), 1u);
+  const std::string data = FileText(Work("DrvPsc.dat"));
+  EXPECT_NE(data.find("    4    7    5    0    0\nXX"), std::string::npos) << data;
+  EXPECT_NE(data.find("    5    9    5    0    0\n<<"), std::string::npos) << data;
+
+  const testing_support::ProgramRun run =
+      testing_support::RunProgram({(testing_support::ShippedFilesFolder() / "playscript").string(),
+                                   "--no-open", Work("DrvPsc.dat").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string page = FileText(Work("DrvPsc.html"));
+  EXPECT_EQ(page.find("TO DESK"), std::string::npos) << page;
+  EXPECT_NE(page.find("<td>Fill in the form<br>Sign it<br>CHECK</td>"), std::string::npos) << page;
 }
 
 }  // namespace
