@@ -5,13 +5,11 @@
 #include "model/grid_pos.h"
 #include "model/kinds.h"
 #include "model/symbol_queries.h"
-#include "model/text_store.h"
+#include "model/shown_text_lines.h"
 #include "viewer/label_trace.h"
 
 namespace viewer {
 namespace {
-
-bool IsLinkLine(char type) { return type == '~' || type == '&'; }
 
 int TextRefOf(const model::Chart& chart, model::ElementRef element) {
   switch (element.table) {
@@ -41,6 +39,11 @@ std::vector<std::string> LinesOr(std::vector<std::string> lines, const char* non
   return lines;
 }
 
+// The viewer leaves hidden lines out in both modes and shows "::" lines as they are.
+std::vector<std::string> ShownTextLines(const model::Chart& chart, int textRef) {
+  return model::ShownTextLines(chart, textRef, {.skipHidden = true, .limit = kWrittenLines});
+}
+
 }  // namespace
 
 std::string HeadingCell(int column, int row) {
@@ -49,22 +52,6 @@ std::string HeadingCell(int column, int row) {
   char number[16];
   std::snprintf(number, sizeof number, "%4d", column);
   return letters + number;
-}
-
-std::vector<std::string> ShownTextLines(const model::Chart& chart, int textRef) {
-  std::vector<std::string> lines;
-  for (const model::TextRecord& r : model::SymbolTextLines(chart, textRef)) {
-    if (static_cast<int>(lines.size()) == kWrittenLines) break;
-    if (r.lineType == 'c' || r.lineType == 'h') continue;
-    std::string text = r.text();
-    if (IsLinkLine(r.lineType)) {
-      const std::size_t close = text.find(']', 2);
-      text = text.size() > 2 ? text.substr(2, close == std::string::npos ? close : close - 2)
-                             : std::string();
-    }
-    lines.push_back(std::move(text));
-  }
-  return lines;
 }
 
 TextViewContent TraceContent(const model::Chart& chart, const render::CellPoint& click) {

@@ -28,10 +28,6 @@ TextViewContent TraceContent(const model::Chart& chart, const render::CellPoint&
 // The texts of the symbol the click designates.
 TextViewContent ViewContent(const model::Chart& chart, const render::CellPoint& click);
 
-// The lines of a text chain as the window shows them: hidden lines ("c" and "h") left out and
-// a link line by its caption, from its third character up to its "]"; at most kWrittenLines.
-std::vector<std::string> ShownTextLines(const model::Chart& chart, int textRef);
-
 // A cell as the headings write it: the row's letters, a blank second letter for rows up to
 // 26, and the column in four places ("G    3").
 std::string HeadingCell(int column, int row);

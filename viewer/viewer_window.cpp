@@ -62,7 +62,7 @@ ViewerWindow::ViewerWindow(platform::Ui& ui, const std::string& programDir,
       chart_(messages_),
       chartWidget_(new gui::ChartWidget(chart_, state_.view, render_, font_,
                                         gui::ChartViewKind::Viewer, this)),
-      textView_(new TextViewWindow(this)),
+      textView_(new gui::TextViewWindow(this)),
       printing_(ui, render_, font_) {
   setWindowTitle(kViewerTitle);
   setCentralWidget(chartWidget_);
@@ -77,9 +77,9 @@ ViewerWindow::ViewerWindow(platform::Ui& ui, const std::string& programDir,
   chartWidget_->installEventFilter(this);
   chartWidget_->viewport()->installEventFilter(this);
   textView_->SetKeyHandler([this](QKeyEvent& event) { return HandleKey(event); });
-  connect(textView_, &TextViewWindow::closeClicked, this, [this] { EndModes(); });
-  connect(textView_, &TextViewWindow::helpClicked, this, [this] { ShowTextViewHelp(); });
-  connect(textView_, &TextViewWindow::goToClicked, this, [this] { GoToFound(); });
+  connect(textView_, &gui::TextViewWindow::closeClicked, this, [this] { EndModes(); });
+  connect(textView_, &gui::TextViewWindow::helpClicked, this, [this] { ShowTextViewHelp(); });
+  connect(textView_, &gui::TextViewWindow::goToClicked, this, [this] { GoToFound(); });
 
   state_.programDir = WithSlash(programDir);
   startUpStatus_ = RunViewerStartUp({chart_, state_, ui_, messages_, font_}, chartArgument);

@@ -13,7 +13,7 @@
 #include "render/render_state.h"
 #include "render/vector_font.h"
 #include "viewer/printing/viewer_printing.h"
-#include "viewer/text_view_window.h"
+#include "gui/text_view_window.h"
 #include "viewer/viewer_messages.h"
 #include "viewer/viewer_state.h"
 
@@ -40,7 +40,7 @@ class ViewerWindow final : public QMainWindow,
   model::Chart& chart() { return chart_; }
   ViewerState& state() { return state_; }
   gui::ChartWidget& chartWidget() { return *chartWidget_; }
-  TextViewWindow& textView() { return *textView_; }
+  gui::TextViewWindow& textView() { return *textView_; }
   const ViewerPrinting& printing() const { return printing_; }
 
   // Runs a menu command, as its menu item does.
@@ -92,7 +92,7 @@ class ViewerWindow final : public QMainWindow,
   render::RenderState render_;
   render::VectorFont font_;
   gui::ChartWidget* chartWidget_;
-  TextViewWindow* textView_;
+  gui::TextViewWindow* textView_;
   ViewerPrinting printing_;
   QMenu* fileMenu_ = nullptr;
   std::vector<QAction*> recentItems_;

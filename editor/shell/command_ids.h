@@ -71,8 +71,10 @@ inline constexpr int kLastCommand = 293;  // higher ids are ignored
 
 // The parameter of Save when the program closes after it: the chart is not loaded again.
 inline constexpr int kSaveBeforeClosing = 1;
-// The parameter of Back and Forward: the menu steps leave the stored views alone, the
-// keyboard steps (Ctrl+B, Ctrl+F) first remember where the user was.
+// The parameter of commands that a key runs differently from the menu item. Back and
+// Forward: the menu steps leave the stored views alone, the keyboard steps (Ctrl+B, Ctrl+F)
+// first remember where the user was. Label trace and text view: F8 and F9 end the mode when
+// it is on, the menu items start it afresh.
 inline constexpr int kStepFromMenu = 0;
 inline constexpr int kStepFromKeyboard = 1;
 // The parameter of the attribute view with which it switches off when it is on (the F11

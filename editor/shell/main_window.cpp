@@ -60,6 +60,10 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
         chartWidget_->screenPaint().targetArrow = cell;
       }),
       colouring_(*this, render_.palette, this),
+      textView_(
+          *this, this, [this](render::GridCell cell) { chartWidget_->screenPaint().targetArrow = cell; },
+          [this](const model::CellHit& hit) { connectors_.OpenSymbolAt(hit); },
+          [this](QKeyEvent& event) { return HandleWindowKey(event); }),
       pathSelection_(std::make_unique<PathSelectionFeature>(*this, this)),
       chartAnalysis_(std::make_unique<ChartAnalysisFeature>(
           *this, this,
@@ -77,6 +81,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   RegisterPrintCommands(commands_, print_);
   mouse_.RegisterCommands(commands_);
   overview_.RegisterCommands(commands_);
+  textView_.RegisterCommands(commands_);
   RegisterSpellCheck(commands_, *chartWidget_);
   RegisterGlobalReplace(commands_, *chartWidget_);
   RegisterLabelDatabase(commands_, *this, this);
@@ -235,6 +240,17 @@ void MainWindow::HandleKey(const QKeyEvent& event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) { HandleKey(*event); }
+
+bool MainWindow::HandleWindowKey(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: return false;
+    default: HandleKey(event); return true;
+  }
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {

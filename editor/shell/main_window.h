@@ -18,6 +18,7 @@
 #include "editor/shell/shell_pointer.h"
 #include "editor/shell/start_up.h"
 #include "editor/text_dialogs/text_dialog.h"
+#include "editor/text_view/text_view_feature.h"
 #include "editor/shell/tool_cursors.h"
 #include "platform/catalog_messages.h"
 #include "platform/qt/window_activation.h"
@@ -54,6 +55,8 @@ class MainWindow final : public QMainWindow,
   ChartMouse& mouse() { return mouse_; }
   // The overview window (F2).
   OverviewFeature& overview() { return overview_; }
+  // The label trace and text view modes with their window (F8, F9).
+  TextViewFeature& textView() { return textView_; }
   // The path selections of the Reports menu.
   PathSelectionFeature& pathSelection() { return *pathSelection_; }
   ChartAnalysisFeature& chartAnalysis() { return *chartAnalysis_; }
@@ -112,6 +115,9 @@ class MainWindow final : public QMainWindow,
   void DrawOverlays(render::Canvas& canvas) override;
 
   void HandleKey(const QKeyEvent& event);
+  // A key pressed in one of the editor's modeless windows: what the window's own controls do
+  // not use goes to the editor's keys.
+  bool HandleWindowKey(const QKeyEvent& event);
   // A size change or the loss of the keyboard focus ends a pending placement and operation.
   void EndPendingClicks();
   // Keeps the view inside the grid before it is drawn; true when it had to move.
@@ -144,6 +150,7 @@ class MainWindow final : public QMainWindow,
   TextDialogSession textDialogs_;
   ConnectorFeature connectors_;
   ColouringFeature colouring_;
+  TextViewFeature textView_;
   ToolCursors cursors_;
   MenuActions menuActions_;
   std::unique_ptr<PathSelectionFeature> pathSelection_;

@@ -117,22 +117,4 @@ TEST(ViewTextTest, ShowsTheClickedSymbolsTextsAndKind) {
   EXPECT_EQ(ViewContent(b.chart(), At(5, 5)).title, "Text View:  ");
 }
 
-TEST(ShownTextLinesTest, HidesHiddenLinesShowsLinkCaptionsAndWritesEighteenAtMost) {
-  testing_support::ChartBuilder b;
-  model::Chart& chart = b.chart();
-  const int slot = b.Symbol(model::kHandle, 5, 5);
-  std::vector<model::TypedLine> lines = {{"first", 0},       {"hidden c", 'c'},
-                                         {"hidden h", 'h'},  {"H[Help page]x", '~'},
-                                         {"C[no close", '&'}, {"^bold", '^'}};
-  for (int i = 0; i < 20; ++i) lines.push_back({"line " + std::to_string(i), 0});
-  model::SetSymbolText(chart, model::kHandle, slot, lines, model::kPlaceUnchanged);
-  const std::vector<std::string> shown = viewer::ShownTextLines(chart, chart.Type1Table[slot].textRef);
-  ASSERT_EQ(shown.size(), 18u);
-  EXPECT_EQ(shown[0], "first");
-  EXPECT_EQ(shown[1], "Help page");
-  EXPECT_EQ(shown[2], "no close");
-  EXPECT_EQ(shown[3], "^bold");
-  EXPECT_EQ(shown[17], "line 13");
-}
-
 }  // namespace

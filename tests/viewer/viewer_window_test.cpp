@@ -39,7 +39,7 @@ class ViewerWindowTest : public viewer_test::ViewerFixture {
     }
     return nullptr;
   }
-  viewer::TextViewWindow& textView() { return window_->textView(); }
+  gui::TextViewWindow& textView() { return window_->textView(); }
 };
 
 TEST_F(ViewerWindowTest, StartsOnTheChartNamedWithoutInterfaceTextFiles) {

@@ -1,6 +1,7 @@
 #pragma once
 // The text view window: a small modeless window beside the chart that shows the texts found by
-// a trace to label (F8) or a text view click (F9), with Close, Help and Go To.
+// a trace to label (F8) or a text view click (F9), with Close, Help and Go To. Both programs
+// show it; each fills it with its own texts.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -10,7 +11,7 @@
 class QLabel;
 class QPushButton;
 
-namespace viewer {
+namespace gui {
 
 class TextViewWindow final : public QDialog {
   Q_OBJECT
@@ -19,6 +20,9 @@ class TextViewWindow final : public QDialog {
   static constexpr int kShownLines = 7;
 
   explicit TextViewWindow(QWidget* parent);
+
+  // The Close and Help buttons' texts (UTF-8); "Close" and "Help" until set.
+  void SetButtonTexts(const std::string& close, const std::string& help);
 
   // Shows the window for a mode: its title, the Go To button's text, heading and lines blank.
   void ShowForMode(const std::string& title, const std::string& goToText);
@@ -59,4 +63,4 @@ class TextViewWindow final : public QDialog {
   bool placed_ = false;  // moved beside the chart once; the user's moves hold after that
 };
 
-}  // namespace viewer
+}  // namespace gui

@@ -1,4 +1,4 @@
-#include "viewer/text_view_window.h"
+#include "gui/text_view_window.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 
 #include "platform/codepage.h"
 
-namespace viewer {
+namespace gui {
 namespace {
 
 QString FromChart(const std::string& cp1252) {
@@ -19,6 +19,7 @@ QString FromChart(const std::string& cp1252) {
 }  // namespace
 
 TextViewWindow::TextViewWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TEXTVUDLG"));
   setModal(false);
   auto* layout = new QVBoxLayout(this);
   headingLabel_ = new QLabel(this);
@@ -47,6 +48,11 @@ TextViewWindow::TextViewWindow(QWidget* parent) : QDialog(parent) {
   connect(close_, &QPushButton::clicked, this, &TextViewWindow::closeClicked);
   connect(help_, &QPushButton::clicked, this, &TextViewWindow::helpClicked);
   connect(goTo_, &QPushButton::clicked, this, &TextViewWindow::goToClicked);
+}
+
+void TextViewWindow::SetButtonTexts(const std::string& close, const std::string& help) {
+  close_->setText(QString::fromStdString(close));
+  help_->setText(QString::fromStdString(help));
 }
 
 void TextViewWindow::ShowForMode(const std::string& title, const std::string& goToText) {
@@ -89,4 +95,4 @@ void TextViewWindow::closeEvent(QCloseEvent* event) {
   emit closeClicked();
 }
 
-}  // namespace viewer
+}  // namespace gui
