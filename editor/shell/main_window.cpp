@@ -69,6 +69,8 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
           *this, this,
           [this](render::GridCell cell) { chartWidget_->screenPaint().targetArrow = cell; })),
       attributes_(std::make_unique<AttributeFeature>(*this, this, chartWidget_)) {
+  print_.font = &font_;
+  print_.renderState = &render_;
   setWindowTitle(kInitialCaption);
   setCentralWidget(chartWidget_);
   chartWidget_->SetPointerHandler(&pointer_);

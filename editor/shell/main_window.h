@@ -140,7 +140,7 @@ class MainWindow final : public QMainWindow,
   EditorState state_;
   render::RenderState render_;
   render::VectorFont font_;
-  PrintSession print_{&font_, &render_};
+  PrintSession print_;
   render::VectorTextMeasure measure_{font_};
   CommandTable commands_;
   gui::ChartWidget* chartWidget_;
