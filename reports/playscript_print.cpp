@@ -144,8 +144,9 @@ PlayscriptBuild BuildPlayscriptReprint(model::Chart& chart, const model::PathSel
 
   std::vector<std::string> data{FormatPlayscriptTitle(kPlayscriptHeading, ChartTitle(chart))};
   int sequence = 0;
+  // The print took only the elements its steps reached; the selection may have been started
+  // anew since, so its step ends are not asked again.
   for (const PlayscriptPathLine& line : lines) {
-    if (LeftBefore(selection, line)) continue;
     const int kind = ElementKind(chart, line.element);
     if (kind != model::kLabel) ++sequence;
     std::string prefix;

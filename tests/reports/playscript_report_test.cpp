@@ -161,6 +161,15 @@ TEST_F(PlayscriptPrintTest, ReprintRefusesWhileSelectingAndWhenNothingPrintedIsL
   EXPECT_TRUE(refused.dataFile.empty());
 }
 
+TEST_F(PlayscriptPrintTest, ReprintRepeatsThePrintAfterANewSelectionWasStartedAndEnded) {
+  ASSERT_EQ(Print().result, 1);
+  const std::string printed = Data();
+  ASSERT_EQ(selection_.StartPlayscript().number, 0);
+  selection_.End();
+  ASSERT_EQ(Reprint().result, 1);
+  EXPECT_EQ(Data(), printed);
+}
+
 TEST_F(PlayscriptPrintTest, PrintWithoutAPathFileOrWithoutRoomForItsFilesFails) {
   fs::remove(work_ / model::kPlayscriptPathFile);
   const reports::PlayscriptBuild unread = Print();
@@ -179,7 +188,7 @@ TEST_F(PlayscriptPrintTest, ReprintReadsOnlyWellFormedLinesOfRecordsStillThere) 
   ASSERT_EQ(Print().result, 1);
   {
     std::ofstream out(work_ / reports::kPrintedStepsFile, std::ios::app);
-    out << "_1_099010000300009000050000000000\n"  // step 99 was never selected
+    out << "_1_100010000300009000050000000000\n"  // no step 100
         << "_1_001010099900009000050000000000\n"  // no record in that slot
         << "_1_00101000030000900005000000000\n"   // cut short
         << "garbage\n";
@@ -187,7 +196,7 @@ TEST_F(PlayscriptPrintTest, ReprintReadsOnlyWellFormedLinesOfRecordsStillThere) 
   const reports::PlayscriptBuild again = Reprint();
   EXPECT_EQ(again.result, 1);
   EXPECT_EQ(again.message.number, model::kMsgPathLinesLeftOut);
-  EXPECT_EQ(again.message.insert, "3");
+  EXPECT_EQ(again.message.insert, "4");
   EXPECT_EQ(Data(),
             std::string(kHeader) + kLabelStep + kOriginateStep + kTransportStep + kInspectStep);
 }
