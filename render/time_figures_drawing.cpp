@@ -101,6 +101,12 @@ class FigurePainter {
       std::string name = texts_.classNames[i];
       if (shares != nullptr && shares->Total() > 0)
         name += " " + Percent(shares->seconds[i] / shares->Total());
+      // A legend wider than the area goes on below.
+      const int entry = box + u_ / 3 + Width(name);
+      if (x > area_.left && x + entry > area_.right) {
+        x = area_.left;
+        y_ += u_ + u_ / 2;
+      }
       const Rect swatch{x, y_, x + box, y_ + box};
       s_.SetPen({platform::kBlack, 1});
       s_.SetBrush({kFills[i]});
@@ -108,7 +114,7 @@ class FigurePainter {
       if (i == kDelayIndex) Hatch(s_, swatch, std::max(4, u_ / 2));
       s_.SetTextColour(platform::kBlack);
       s_.DrawText(x + box + u_ / 3, y_, name);
-      x += box + u_ / 3 + Width(name) + u_;
+      x += entry + u_;
     }
     y_ += u_ + u_ / 2;
   }

@@ -16,7 +16,7 @@ class FigureView final : public QWidget {
   FigureView(reports::TimeFigures figures, int hoursPerDay,
              std::function<void(const reports::LongStep&)> picked, QWidget* parent);
 
-  QSize sizeHint() const override { return {420, 420}; }
+  QSize sizeHint() const override { return {560, 420}; }
   // Where the step's row was drawn last; empty before the first paint.
   QRect StepRow(std::size_t i) const;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/recording_surface.h"
 
 namespace {
@@ -81,6 +83,35 @@ TEST(TimeFiguresDrawingTest, RoutesShowTheirProbabilityAndTheExpectedTime) {
   render::DrawTimeFigures(s, f, {}, kArea, kLine, 8);
   EXPECT_TRUE(Shows(s, "Route 1  p = 60 %  1 Min 40 Sec  0 % value-added"));
   EXPECT_TRUE(Shows(s, "Expected time: 1 Min 20 Sec"));
+}
+
+}  // namespace
+
+namespace {
+
+// The legend's swatches: the small squares, by their top edge.
+std::vector<int> SwatchRows(const RecordingSurface& s) {
+  std::vector<int> tops;
+  for (const RectangleOp& r : s.All<RectangleOp>()) {
+    if (r.box.bottom - r.box.top <= kLine && r.box.right - r.box.left == r.box.bottom - r.box.top)
+      tops.push_back(r.box.top);
+  }
+  return tops;
+}
+
+TEST(TimeFiguresDrawingTest, ALegendWiderThanTheAreaGoesOnBelow) {
+  RecordingSurface wide;
+  render::DrawTimeFigures(wide, OnePath(), {}, kArea, kLine, 8);
+  std::vector<int> rows = SwatchRows(wide);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [&](int top) { return top == rows[0]; }));
+
+  RecordingSurface narrow;
+  render::DrawTimeFigures(narrow, OnePath(), {}, {0, 0, 250, 800}, kLine, 8);
+  rows = SwatchRows(narrow);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_GT(rows.back(), rows.front());
+  for (const RectangleOp& r : narrow.All<RectangleOp>()) EXPECT_LE(r.box.right, 250);
 }
 
 }  // namespace
