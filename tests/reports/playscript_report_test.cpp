@@ -232,6 +232,26 @@ TEST_F(PlayscriptPrintTest, AStepOverAnEffectLineHandsOverToTheItemItReaches) {
   EXPECT_NE(Data().find(reprinted), std::string::npos) << Data();
 }
 
+TEST_F(PlayscriptPrintTest, AfterTheFlowLeavesARowTheEarlierStepEndsBeforeIt) {
+  // The path leaves row 5 over the Transport's Effect line for the Handle of the item on row 8:
+  // the first step ends before the Transport, so it and the Inspect are not listed. The second
+  // step heads its group with the start of the item it reaches.
+  testing_support::ChartBuilder more(chart());
+  more.RowElement(model::kLabel, 1, 8);
+  more.Line(model::kSolidLine, 4, 8, 10, 8);
+  more.Symbol(model::kHandle, 7, 8);
+  more.Line(model::kEffect, 7, 5, 7, 8);
+  ASSERT_EQ(selection_.Click(7, 8).number, 0);
+  ASSERT_EQ(selection_.playscript().stepEnd(1), 6);
+  ASSERT_EQ(Print().result, 1);
+  const std::string data = Data();
+  EXPECT_EQ(StepHeads(data), (std::vector<std::string>{" 1  - 0", " 1  - 1", " 2  - 0", " 2  - 1"}))
+      << data;
+  EXPECT_EQ(data.find("TO DESK"), std::string::npos);
+  EXPECT_EQ(data.find("CHECK"), std::string::npos);
+  EXPECT_NE(data.find(" 2  - 1\n    3    7    8    0    0\n"), std::string::npos) << data;
+}
+
 TEST(PrintedStepLineTest, ReadsBackWhatItWritesAndRefusesOutOfRangeFields) {
   const model::PlayscriptPathLine out{12, 'B', 7, {1, 42}, 300, 17, 0, 999, true};
   const std::string text = reports::PrintedStepLine(out);
