@@ -1,6 +1,7 @@
 #include "editor/data_analysis/report_command_line.h"
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <variant>
@@ -37,6 +38,39 @@ bool WriteFigures(const reports::TimeFigures& figures, const model::Chart& chart
   return false;
 }
 
+// What a selection form does once the chart is loaded and the selection made: the report's
+// body, given the folder (ending in "/") that holds the path and report files.
+using SelectionFormBody =
+    std::function<int(model::Chart& chart, const platform::LangTable& lang,
+                      model::PathSelection& selection, const std::string& scratch,
+                      std::ostream& out, std::ostream& err)>;
+
+// Loads the chart, clicks the selection of `options` as a user would, with its path files in a
+// scratch folder of the form's own, and runs `body`. A selection that stops is told on `err`.
+int RunSelectionForm(const std::string& chartPath, const reports::SelectionOptions& options,
+                     const std::string& dataFolder, std::ostream& out, std::ostream& err,
+                     const SelectionFormBody& body) {
+  return RunReportForm(
+      chartPath, {}, dataFolder, out, err,
+      [&](ReportFormInput& input, std::ostream& out, std::ostream& err) {
+        const ReportScratchFolder scratch;
+        if (scratch.path().empty()) {
+          err << "cannot make a folder for the report files in " << fs::temp_directory_path()
+              << '\n';
+          return 1;
+        }
+        model::Chart& chart = input.chart;
+        model::PathSelection selection(chart, scratch.path());
+        const reports::AppliedSelection applied = reports::ApplySelectionOptions(
+            options, reports::PathKind::DataPath, chart, selection, *chart.messages);
+        if (!applied.complete()) {
+          err << "the selection stops at " << applied.stoppedAt << '\n';
+          return 1;
+        }
+        return body(chart, input.lang, selection, scratch.path(), out, err);
+      });
+}
+
 }  // namespace
 
 int ReportChart(std::span<const std::string> arguments, const std::string& dataFolder,
@@ -64,26 +98,13 @@ int ReportChart(std::span<const std::string> arguments, const std::string& dataF
   if (options.path.empty()) return UsageError("the data report needs --path", err);
   if (options.start) return UsageError("the data report takes no --start or --end", err);
 
-  return RunReportForm(
-      rest[0], {}, dataFolder, out, err,
-      [&](ReportFormInput& input, std::ostream& out, std::ostream& err) {
-        const ReportScratchFolder scratch;
-        if (scratch.path().empty()) {
-          err << "cannot make a folder for the report files in " << fs::temp_directory_path()
-              << '\n';
-          return 1;
-        }
-        model::Chart& chart = input.chart;
-        model::PathSelection selection(chart, scratch.path());
-        const reports::AppliedSelection applied = reports::ApplySelectionOptions(
-            options, reports::PathKind::DataPath, chart, selection, *chart.messages);
-        if (!applied.complete()) {
-          err << "the path stops at " << applied.stoppedAt << '\n';
-          return 1;
-        }
+  return RunSelectionForm(
+      rest[0], options, dataFolder, out, err,
+      [&](model::Chart& chart, const platform::LangTable& lang, model::PathSelection& selection,
+          const std::string& scratch, std::ostream& out, std::ostream& err) {
         const model::DataPathSelection& path = selection.dataPath();
-        if (reports::BuildSinglePathReport(chart, input.lang, path.pathFile(), path.reportTime(),
-                                           scratch.path(), *chart.messages) != 1) {
+        if (reports::BuildSinglePathReport(chart, lang, path.pathFile(), path.reportTime(),
+                                           scratch, *chart.messages) != 1) {
           return 1;
         }
         if (!figures.empty()) {
@@ -95,7 +116,7 @@ int ReportChart(std::span<const std::string> arguments, const std::string& dataF
         const std::string_view file = delimited ? reports::kDataDelimitedFile
                                       : detail  ? reports::kDataDetailFile
                                                 : reports::kDataSummaryFile;
-        return CopyFileTo(scratch.path() + std::string(file), out) ? 0 : 1;
+        return CopyFileTo(scratch + std::string(file), out) ? 0 : 1;
       });
 }
 
@@ -113,24 +134,11 @@ int MultiPathReportChart(std::span<const std::string> arguments, const std::stri
   }
   if (!options.path.empty()) return UsageError("the multi-path report takes no --path", err);
 
-  return RunReportForm(
-      options.rest[0], {}, dataFolder, out, err,
-      [&](ReportFormInput& input, std::ostream& out, std::ostream& err) {
-        const ReportScratchFolder scratch;
-        if (scratch.path().empty()) {
-          err << "cannot make a folder for the report files in " << fs::temp_directory_path()
-              << '\n';
-          return 1;
-        }
-        model::Chart& chart = input.chart;
-        model::PathSelection selection(chart, scratch.path());
-        const reports::AppliedSelection applied = reports::ApplySelectionOptions(
-            options, reports::PathKind::DataPath, chart, selection, *chart.messages);
-        if (!applied.complete()) {
-          err << "no segment at " << applied.stoppedAt << '\n';
-          return 1;
-        }
-        if (reports::BuildMultiPathReport(chart, input.lang, selection.group(), scratch.path(),
+  return RunSelectionForm(
+      options.rest[0], options, dataFolder, out, err,
+      [&](model::Chart& chart, const platform::LangTable& lang, model::PathSelection& selection,
+          const std::string& scratch, std::ostream& out, std::ostream& err) {
+        if (reports::BuildMultiPathReport(chart, lang, selection.group(), scratch,
                                           *chart.messages) != 1) {
           return 1;
         }
@@ -139,8 +147,7 @@ int MultiPathReportChart(std::span<const std::string> arguments, const std::stri
                           err)) {
           return 1;
         }
-        return CopyFileTo(scratch.path() + std::string(reports::kMultiPathReportFile), out) ? 0
-                                                                                           : 1;
+        return CopyFileTo(scratch + std::string(reports::kMultiPathReportFile), out) ? 0 : 1;
       });
 }
 
