@@ -28,6 +28,14 @@ void ChartMouse::Pressed(const gui::ChartPress& press) {
   ShowPendingPlacement();
 }
 
+void ChartMouse::Released(int x, int y, gui::MouseButton button) {
+  if (button == gui::MouseButton::kLeft) engine_.LeftButtonUp(x, y);
+}
+
+void ChartMouse::Moved(int x, int y, bool leftButtonDown) {
+  engine_.PointerMoved(x, y, leftButtonDown);
+}
+
 void ChartMouse::RegisterCommands(CommandTable& table) {
   RegisterEditOperationCommands(table, *this);
 }

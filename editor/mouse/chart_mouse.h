@@ -33,9 +33,8 @@ class ChartMouse final : public gui::ChartPointerHandler, public EditDisplay {
 
   // gui::ChartPointerHandler
   void Pressed(const gui::ChartPress& press) override;
-  // Nothing of mouse editing follows a release or a movement yet.
-  void Released(int, int, gui::MouseButton) override {}
-  void Moved(int, int, bool) override {}
+  void Released(int x, int y, gui::MouseButton button) override;
+  void Moved(int x, int y, bool leftButtonDown) override;
 
   // EditDisplay
   void ShowPreview(const Preview& preview) override;

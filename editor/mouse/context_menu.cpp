@@ -1,6 +1,5 @@
 #include "editor/mouse/context_menu.h"
 
-#include "editor/mouse/text_moving.h"
 #include "editor/shell/commands.h"
 #include "editor/shell/modes.h"
 #include "editor/shell/shell.h"
@@ -32,7 +31,7 @@ void RightButtonPress(Shell& shell, EditDisplay& display, const std::optional<Cl
   const bool found = HitAt(shell.chart(), click, click.column, click.row, s.currentTool, hit) != 0;
 
   if (!found && s.currentTool == kToolPointer) {
-    StartMode(shell, std::make_shared<TextMovingMode>(shell));
+    ExecuteCommand(shell, kCmdTextMoving);
     shell.ShowStatus(shell.lang().LangText(kTextMovingStatus));
     return;
   }

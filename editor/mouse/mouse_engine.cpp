@@ -76,6 +76,14 @@ void MouseEngine::RightButtonDown(const PointerPress& press) {
   RightButtonPress(shell_, display_, press.cell);
 }
 
+void MouseEngine::PointerMoved(int x, int y, bool leftButtonDown) {
+  if (const auto mode = shell_.state().mode.get()) mode->Moved(x, y, leftButtonDown);
+}
+
+void MouseEngine::LeftButtonUp(int x, int y) {
+  if (const auto mode = shell_.state().mode.get()) mode->Released(x, y);
+}
+
 void MouseEngine::ViewScrolled(render::ScrollAxis axis) {
   EditorState& s = shell_.state();
   if (axis == render::ScrollAxis::Horizontal) {

@@ -32,6 +32,9 @@ class MouseEngine {
 
   void LeftButtonDown(const PointerPress& press);
   void RightButtonDown(const PointerPress& press);
+  // The pointer moved, and the left button was released: the active mode hears of both.
+  void PointerMoved(int x, int y, bool leftButtonDown);
+  void LeftButtonUp(int x, int y);
   // The view moved along the axis. A horizontal scroll abandons a pending placement, a
   // vertical one keeps it; either ends a mode that ends when the view changes.
   void ViewScrolled(render::ScrollAxis axis);

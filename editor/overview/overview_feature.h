@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "editor/mouse/text_moving.h"
 #include "gui/chart_widget.h"
 #include "render/overview_geometry.h"
 #include "render/render_state.h"
@@ -18,18 +19,18 @@ class CommandTable;
 class OverviewWindow;
 class Shell;
 
-class OverviewFeature {
+class OverviewFeature final : public MagnifierFrameDrag {
  public:
   OverviewFeature(Shell& shell, gui::ChartWidget& chartView, render::RenderState& renderState,
                   const render::VectorFont& font);
-  ~OverviewFeature();
+  ~OverviewFeature() override;
 
   // Commands 168 (F2), 119 (user zoom number) and 120 (overview zoom).
   void RegisterCommands(CommandTable& table);
 
   bool visible() const;
   // Shown, with fewer columns than the main view: the main view outlines the magnified area.
-  bool magnifierShown() const;
+  bool magnifierShown() const override;
   OverviewWindow* window() const { return window_.get(); }
   render::GridCell origin() const { return origin_; }
 
@@ -44,9 +45,9 @@ class OverviewFeature {
 
   // The magnifier frame dragged in the main view: pressed at a client point, moved to one,
   // released at one. The main view shows the frame's outline where the drag has it.
-  void StartMagnifierDrag(int x, int y);
-  void MoveMagnifierDrag(int x, int y);
-  void EndMagnifierDrag(int x, int y);
+  void StartMagnifierDrag(int x, int y) override;
+  void MoveMagnifierDrag(int x, int y) override;
+  void EndMagnifierDrag(int x, int y) override;
   bool magnifierDragging() const { return magnifierDrag_.has_value(); }
 
  private:

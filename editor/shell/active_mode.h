@@ -49,6 +49,10 @@ class Mode {
   virtual bool Key(int key) { return false; }
   // Whether the mode stays on while command `id` runs; false ends it before the command.
   virtual bool keepsThroughCommand(int id) const { return true; }
+  // The pointer moved in the chart area, with the left button held or not.
+  virtual void Moved(int x, int y, bool leftButtonDown) {}
+  // The left button was released, at a client point of the chart view.
+  virtual void Released(int x, int y) {}
   // Draws what the mode shows over the chart; every repaint of the chart view asks for it.
   virtual void DrawOverlay(render::Canvas& canvas) {}
   // The mode has ended: by EndMode, by CancelModes or by another mode starting.

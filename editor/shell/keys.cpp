@@ -16,13 +16,6 @@ namespace {
 
 using Action = bool (*)(Shell&);
 
-// A key whose feature is not built yet: named by the command that runs the same action.
-template <int kCommand>
-bool NotBuiltKey(Shell& shell) {
-  NotAvailableYet(shell, kCommand, 0);
-  return true;
-}
-
 template <int kCommand>
 bool RunCommand(Shell& shell) {
   ExecuteCommand(shell, kCommand);
@@ -99,8 +92,8 @@ constexpr KeyEntry kKeyTable[] = {
     {Qt::Key_F1, ContextHelp},
     {Qt::Key_F2, RunCommand<kCmdOverview>},
     {Qt::Key_F3, RunCommand<kCmdLeaveSummaryChart>},
-    {Qt::Key_F4, NotBuiltKey<kCmdTextMoving>},
-    {Qt::Key_F5, NotBuiltKey<kCmdEndTextMoving>},
+    {Qt::Key_F4, RunCommand<kCmdTextMoving>},
+    {Qt::Key_F5, RunCommand<kCmdEndTextMoving>},
     {Qt::Key_F6, RunCommand<kCmdSymbolColouring>},
     {Qt::Key_F7, RunCommand<kCmdSave>},
     {Qt::Key_F8, RunCommandWith<kCmdLabelTrace, kStepFromKeyboard>},

@@ -83,6 +83,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   RegisterPrintCommands(commands_, print_);
   mouse_.RegisterCommands(commands_);
   overview_.RegisterCommands(commands_);
+  RegisterTextMovingCommands(commands_, &overview_);
   textView_.RegisterCommands(commands_);
   RegisterSpellCheck(commands_, *chartWidget_);
   RegisterGlobalReplace(commands_, *chartWidget_);

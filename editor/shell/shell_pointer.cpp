@@ -32,10 +32,10 @@ void ShellPointer::Pressed(const gui::ChartPress& press) {
 }
 
 void ShellPointer::Released(int x, int y, gui::MouseButton button) {
+  // A release over the tool bar pops its buttons up; a drag that ends there ends too.
   if (button == gui::MouseButton::kLeft && y <= render::kToolBarHeight) {
     int released = 0;
     widget_.ToolBarRelease(x, y, released);
-    return;
   }
   if (next_ != nullptr) next_->Released(x, y, button);
 }

@@ -11,6 +11,7 @@
 #include "editor/shell/click_cell.h"
 #include "editor/shell/commands.h"
 #include "editor/mouse/edit_display.h"
+#include "editor/mouse/text_moving.h"
 #include "editor/shell/shell.h"
 #include "model/chart.h"
 #include "model/symbol_tables.h"
@@ -38,6 +39,7 @@ class RecordingShell final : public editor::Shell {
  public:
   RecordingShell() : document_(messages_), lang_(MouseLangBytes()) {
     editor::RegisterShellCommands(commands_);
+    editor::RegisterTextMovingCommands(commands_, nullptr);
     state_.view.clientWidth = 900;
     state_.view.clientHeight = 700;
     render::SetZoom(state_.view, 30);  // 30 pixels a cell

@@ -306,13 +306,6 @@ TEST_F(ShellTest, EveryCommandNotBuiltYetSaysSo) {
     }
   }
   EXPECT_GT(notBuilt, 0);
-  // So do keys whose feature is not built yet, named by the command that runs the same.
-  ui_.boxes.clear();
-  Key(Qt::Key_F4);
-  ASSERT_EQ(ui_.boxes.size(), 1u);
-  EXPECT_TRUE(SaysNotAvailable(ui_.boxes[0]));
-  const std::string textMoving = editor::CommandName(*window_, editor::kCmdTextMoving);
-  EXPECT_EQ(ui_.boxes[0].text.rfind(textMoving, 0), 0u) << ui_.boxes[0].text;
 }
 
 TEST_F(ShellTest, ANewChartAsksAboutUnsavedChanges) {
