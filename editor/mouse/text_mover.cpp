@@ -146,11 +146,12 @@ void TextMover::EndDrag(model::Chart& chart) {
 void TextMover::Draw(render::Canvas& canvas, const model::Chart& chart,
                      const render::ViewState& view) const {
   if (!pickedUp()) return;
-  platform::Surface& surface = canvas.surface();
-  const double c = view.cellSize;
-  surface.SetXorMode(true);
+  // White inverts: the handles show black on the chart's white.
   canvas.SetPen(render::kWhitePen);
   canvas.SetBrush(platform::Brush{platform::kWhite, true});
+  platform::Surface& surface = canvas.surface();  // the white pen in force
+  const double c = view.cellSize;
+  surface.SetXorMode(true);
   auto circle = [&](platform::PointF at) {
     const int x = Trunc(at.x), y = Trunc(at.y);
     surface.Ellipse({x - kHandleRadius, y - kHandleRadius, x + kHandleRadius + 1,

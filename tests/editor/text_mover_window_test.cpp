@@ -112,6 +112,10 @@ TEST_F(TextMoverWindowTest, DraggingALineMovesOnlyThatLineAndIsOneUndo) {
   QTest::mouseClick(view(), Qt::LeftButton, {}, CellCentre(10, 8));
   ASSERT_TRUE(Mover().pickedUp());
   EXPECT_EQ(chart().ModifiedCount, 0) << "picking up changes nothing";
+  // The handles show: the last line's is a small dark circle left of its text.
+  const QImage& image = window_->chartWidget().image();
+  const QPoint ring = Handle(4) + QPoint(0, 2);
+  EXPECT_LT(image.pixelColor(ring * image.devicePixelRatio()).lightness(), 128);
 
   // The last line, past the empty terminator, two cells right.
   Drag(Handle(4), static_cast<int>(2 * cell_), 0);
