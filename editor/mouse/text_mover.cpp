@@ -20,8 +20,8 @@ constexpr double kWholeTextRise = 0.15;  // the whole-text handle stands above l
 constexpr double kWholeTextStroke = 0.15;
 constexpr int kHandleRadius = 2;
 constexpr int kHitDistance = 3;
-constexpr double kOutlineAbove = 0.16;  // a dragged line's outline, from its handle, in cells
-constexpr double kOutlineBelow = 0.03;
+constexpr double kOutlineAbove = 0.28;  // a dragged line's outline, from its handle, in cells
+constexpr double kOutlineBelow = 0.1;
 
 int Trunc(double v) { return static_cast<int>(v); }
 // A handle's pixel: offsets are 32-bit floats, so a position that should fall on a pixel
