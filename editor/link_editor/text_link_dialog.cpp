@@ -95,6 +95,8 @@ TextLinkDialog::TextLinkDialog(Shell& shell, QWidget* parent, const DialogLineGr
   setObjectName(QStringLiteral("TextLink"));
   setWindowTitle(LangString(shell.lang(), kLangTitle));
   auto* box = new QVBoxLayout(this);
+  // The dialog takes the size of the fields the chosen type shows.
+  box->setSizeConstraint(QLayout::SetFixedSize);
   BuildTypes(box);
   BuildFile(box);
   BuildTargets(box);

@@ -2,7 +2,8 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
-#include <QDir>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -30,6 +31,17 @@ QString FilterString(const std::vector<FileFilter>& filters) {
   return rows.join(";;");
 }
 
+// The folders and the files the user may run.
+class ExecutableFiles final : public QSortFilterProxyModel {
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (files == nullptr) return true;
+    const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+    return info.isDir() || info.isExecutable();
+  }
+};
+
 std::optional<FileDialogResult> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
                                               QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent, ToQ(request.caption), ToQ(request.directory));
@@ -43,8 +55,7 @@ std::optional<FileDialogResult> RunFileDialog(QWidget* parent, const FileDialogR
   }
   if (!request.fileName.empty()) dialog.selectFile(ToQ(request.fileName));
   if (!request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  if (request.executablesOnly)
-    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDot);
+  if (request.executablesOnly) dialog.setProxyModel(new ExecutableFiles);  // the dialog owns it
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return FileDialogResult{dialog.selectedFiles().front().toStdString(),
                           static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
