@@ -56,18 +56,14 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
       mouse_(*this, *chartWidget_,
              [this](int x, int y) { return ChooseContextMenuCommand(x, y); }),
       overview_(*this, *chartWidget_, render_, font_),
-      connectors_(*this, textDialogs_, this, [this](render::GridCell cell) {
-        chartWidget_->screenPaint().targetArrow = cell;
-      }),
+      connectors_(*this, textDialogs_, this, FlashAtNextPaint()),
       colouring_(*this, render_.palette, this),
       textView_(
-          *this, this, [this](render::GridCell cell) { chartWidget_->screenPaint().targetArrow = cell; },
+          *this, this, FlashAtNextPaint(),
           [this](const model::CellHit& hit) { connectors_.OpenSymbolAt(hit); },
           [this](QKeyEvent& event) { return HandleWindowKey(event); }),
       pathSelection_(std::make_unique<PathSelectionFeature>(*this, this)),
-      chartAnalysis_(std::make_unique<ChartAnalysisFeature>(
-          *this, this,
-          [this](render::GridCell cell) { chartWidget_->screenPaint().targetArrow = cell; })),
+      chartAnalysis_(std::make_unique<ChartAnalysisFeature>(*this, this, FlashAtNextPaint())),
       attributes_(std::make_unique<AttributeFeature>(*this, this, chartWidget_)) {
   print_.font = &font_;
   print_.renderState = &render_;
@@ -118,6 +114,10 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
 }
 
 MainWindow::~MainWindow() = default;
+
+std::function<void(render::GridCell)> MainWindow::FlashAtNextPaint() {
+  return [this](render::GridCell cell) { chartWidget_->screenPaint().targetArrow = cell; };
+}
 
 bool MainWindow::ClampView() {
   render::ViewState& view = state_.view;

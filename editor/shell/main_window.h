@@ -3,6 +3,7 @@
 // its tool bar, status field and scroll bars, the caption, the keys, and the start-up and
 // shut-down around them.
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -114,6 +115,8 @@ class MainWindow final : public QMainWindow,
   void DrawTitleBlock(render::Canvas& canvas) override;
   void DrawOverlays(render::Canvas& canvas) override;
 
+  // What a feature calls to have a cell flashed by the next paint of the chart view.
+  std::function<void(render::GridCell)> FlashAtNextPaint();
   void HandleKey(const QKeyEvent& event);
   // A key pressed in one of the editor's modeless windows: what the window's own controls do
   // not use goes to the editor's keys.
