@@ -148,6 +148,23 @@ class FigurePainter {
 
 }  // namespace
 
+TimeFigureTexts TimeFigureTextsFrom(const platform::LangTable& lang) {
+  constexpr int kFirstClassRecord = 670;
+  TimeFigureTexts texts;
+  const auto take = [&lang](int record, std::string& into) {
+    if (std::string text = lang.LangText(record); !text.empty()) into = std::move(text);
+  };
+  for (std::size_t i = 0; i < texts.classNames.size(); ++i)
+    take(kFirstClassRecord + static_cast<int>(i), texts.classNames[i]);
+  take(675, texts.path);
+  take(676, texts.valueAdded);
+  take(677, texts.distance);
+  take(678, texts.longestSteps);
+  take(679, texts.expected);
+  take(680, texts.noTime);
+  return texts;
+}
+
 platform::Rgb FigureClassColour(std::size_t index) {
   return index < std::size(kFills) ? kFills[index] : platform::kBlack;
 }

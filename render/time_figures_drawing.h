@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/lang_table.h"
 #include "platform/surface.h"
 #include "reports/time_figures.h"
 
@@ -30,6 +31,9 @@ struct TimeFigureLayout {
   std::vector<platform::Rect> longStepRows;  // one per figures.longest, where it was drawn
   int height = 0;                            // what the figures took below the area's top
 };
+
+// The words from the interface texts; a record the file lacks keeps the built-in word.
+TimeFigureTexts TimeFigureTextsFrom(const platform::LangTable& lang);
 
 // Draws into `area` with platform-font texts `lineHeight` device units high; times are written
 // as the reports write them, with working days of `hoursPerDay` hours.

@@ -34,15 +34,13 @@ constexpr int kCopy = 765;
 constexpr int kRerun = 766;
 constexpr int kGoTo = 767;
 constexpr int kLangChooseALine = 567;
-constexpr int kViewMargin = 4;  // the finding's cell stands this far inside the view
 constexpr const char* kReportFile = "dsegrpt.xxx";
 constexpr const char* kCopySuffix = "(Analysis).txt";
 
 }  // namespace
 
-ChartAnalysisFeature::ChartAnalysisFeature(Shell& shell, QWidget* parent,
-                                           TargetArrow showTargetArrow)
-    : shell_(shell), parent_(parent), showTargetArrow_(std::move(showTargetArrow)) {}
+ChartAnalysisFeature::ChartAnalysisFeature(Shell& shell, QWidget* parent)
+    : shell_(shell), parent_(parent) {}
 
 ChartAnalysisFeature::~ChartAnalysisFeature() = default;
 
@@ -100,10 +98,7 @@ void ChartAnalysisFeature::GoTo() {
   }
   const reports::AnalysisLine& finding = lines_[static_cast<std::size_t>(line)];
   if (finding.IsHeading()) return;
-  showTargetArrow_({finding.column, finding.row});
-  shell_.state().view.ViewOrigin = {std::max(finding.column - kViewMargin, 1),
-                                    std::max(finding.row - kViewMargin, 1)};
-  shell_.RepaintWindow();
+  shell_.ShowReportedCell(finding.column, finding.row);
 }
 
 void ChartAnalysisFeature::Print() {

@@ -2,14 +2,11 @@
 // The chart analysis as the editor runs it (Reports > Chart Analysis): the findings of
 // reports::AnalyzeChart in the Chart Analysis Report window and in the report file
 // dsegrpt.xxx of WorkDir, which Print prints and Copy to File copies under a header. Goto Sel
-// Msg takes the chart view to the cell of the chosen finding and points at it with the target
-// arrow.
-#include <functional>
+// Msg brings the cell of the chosen finding into the view (Shell::ShowReportedCell).
 #include <memory>
 #include <vector>
 
 #include "platform/ui.h"
-#include "render/chart_view.h"
 #include "reports/chart_analysis.h"
 
 class QWidget;
@@ -22,8 +19,7 @@ class Shell;
 
 class ChartAnalysisFeature {
  public:
-  using TargetArrow = std::function<void(render::GridCell cell)>;
-  ChartAnalysisFeature(Shell& shell, QWidget* parent, TargetArrow showTargetArrow);
+  ChartAnalysisFeature(Shell& shell, QWidget* parent);
   ~ChartAnalysisFeature();
 
   // Command 180, Reports > Chart Analysis.
@@ -42,7 +38,6 @@ class ChartAnalysisFeature {
 
   Shell& shell_;
   QWidget* parent_;
-  TargetArrow showTargetArrow_;
   void Create();
 
   std::unique_ptr<ReportListDialog> window_;  // made by the first analysis

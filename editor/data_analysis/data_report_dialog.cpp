@@ -89,7 +89,8 @@ void ShowDataReportDialog(Shell& shell, QWidget* parent, platform::PrintSettings
                             platform::Icon::Error);
     }
   });
-  const FigurePage figurePage{figures, shell.chart().header.workingHoursPerDay};
+  const FigurePage figurePage{figures, shell.chart().header.workingHoursPerDay,
+                              render::TimeFigureTextsFrom(shell.lang())};
   dialog.AddButton(kPrintId, LangString(lang, kLangPrint), [&] {
     PrintReportFile(shell.ui(), shell.messages(), viewFile(), printSettings, &figurePage);
   });

@@ -47,7 +47,8 @@ int CreateMultiPathReport(Shell& shell, const model::SegmentGroup& group, QWidge
   const std::string file = workDir + std::string(reports::kMultiPathReportFile);
   const platform::LangTable& lang = shell.lang();
   const reports::TimeFigures figures = reports::GroupFigures(shell.chart(), group.common());
-  const FigurePage figurePage{figures, shell.chart().header.workingHoursPerDay};
+  const FigurePage figurePage{figures, shell.chart().header.workingHoursPerDay,
+                              render::TimeFigureTextsFrom(shell.lang())};
   ReportListDialog dialog("DATARPTMULTI", LangString(lang, kLangTitle), kListId, parent);
   dialog.AddButton(kPrintId, LangString(lang, kLangPrint), [&] {
     PrintReportFile(shell.ui(), shell.messages(), file, printSettings, &figurePage);

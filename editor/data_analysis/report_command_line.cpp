@@ -31,9 +31,12 @@ int UsageError(const std::string& reason, std::ostream& err) {
 
 // The figures as a PNG image at `path`; a file that cannot be written is told on `err`.
 bool WriteFigures(const reports::TimeFigures& figures, const model::Chart& chart,
-                  const std::string& path, std::ostream& err) {
+                  const platform::LangTable& lang, const std::string& path, std::ostream& err) {
   EnsureWindowlessQt();
-  if (WriteFigureImage(figures, chart.header.workingHoursPerDay, path)) return true;
+  if (WriteFigureImage(figures, chart.header.workingHoursPerDay,
+                       render::TimeFigureTextsFrom(lang), path)) {
+    return true;
+  }
   err << "cannot write the figures to " << path << '\n';
   return false;
 }
@@ -110,7 +113,7 @@ int ReportChart(std::span<const std::string> arguments, const std::string& dataF
         if (!figures.empty()) {
           std::vector<model::DataPathLine> lines;
           model::ReadDataPath(chart, path.pathFile(), lines);
-          if (!WriteFigures(reports::DataPathFigures(chart, lines), chart, figures, err))
+          if (!WriteFigures(reports::DataPathFigures(chart, lines), chart, lang, figures, err))
             return 1;
         }
         const std::string_view file = delimited ? reports::kDataDelimitedFile
@@ -143,8 +146,8 @@ int MultiPathReportChart(std::span<const std::string> arguments, const std::stri
           return 1;
         }
         if (!figures.empty() &&
-            !WriteFigures(reports::GroupFigures(chart, selection.group().common()), chart, figures,
-                          err)) {
+            !WriteFigures(reports::GroupFigures(chart, selection.group().common()), chart, lang,
+                          figures, err)) {
           return 1;
         }
         return CopyFileTo(scratch + std::string(reports::kMultiPathReportFile), out) ? 0 : 1;

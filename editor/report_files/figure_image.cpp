@@ -18,14 +18,14 @@ constexpr int kFontHeight = 18;
 }  // namespace
 
 bool WriteFigureImage(const reports::TimeFigures& figures, int hoursPerDay,
-                      const std::string& path) {
+                      const render::TimeFigureTexts& texts, const std::string& path) {
   QImage image(kWidth, kMaxHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   render::TimeFigureLayout layout;
   {
     QPainter painter(&image);
     platform::QtSurface surface(painter, false, &image);
-    layout = render::DrawTimeFigures(surface, figures, render::TimeFigureTexts{},
+    layout = render::DrawTimeFigures(surface, figures, texts,
                                      {kMargin, kMargin, kWidth - kMargin, kMaxHeight - kMargin},
                                      kFontHeight, hoursPerDay);
   }

@@ -13,10 +13,12 @@ constexpr int kMargin = 8;
 }  // namespace
 
 FigureView::FigureView(reports::TimeFigures figures, int hoursPerDay,
+                       render::TimeFigureTexts texts,
                        std::function<void(const reports::LongStep&)> picked, QWidget* parent)
     : QWidget(parent),
       figures_(std::move(figures)),
       hoursPerDay_(hoursPerDay),
+      texts_(std::move(texts)),
       picked_(std::move(picked)) {
   setObjectName(QStringLiteral("figures"));
   setMinimumWidth(360);

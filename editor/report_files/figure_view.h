@@ -13,7 +13,7 @@ class FigureView final : public QWidget {
   Q_OBJECT
 
  public:
-  FigureView(reports::TimeFigures figures, int hoursPerDay,
+  FigureView(reports::TimeFigures figures, int hoursPerDay, render::TimeFigureTexts texts,
              std::function<void(const reports::LongStep&)> picked, QWidget* parent);
 
   QSize sizeHint() const override { return {560, 420}; }

@@ -49,7 +49,7 @@ bool PrintLines(platform::PrintJob& job, const std::vector<std::string>& lines,
   if (figures != nullptr) {
     if (!job.EndPage() || !job.StartPage()) return false;
     const platform::Extent page = job.pageSize();
-    render::DrawTimeFigures(job.surface(), figures->figures, render::TimeFigureTexts{},
+    render::DrawTimeFigures(job.surface(), figures->figures, figures->texts,
                             {3 * h, 2 * h, page.width - 3 * h, page.height - 2 * h}, h,
                             figures->hoursPerDay);
   }

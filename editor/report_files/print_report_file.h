@@ -4,6 +4,7 @@
 // dialog (a printer, or a PDF file).
 #include <string>
 
+#include "render/time_figures_drawing.h"
 #include "reports/time_figures.h"
 
 namespace platform {
@@ -25,6 +26,7 @@ namespace editor {
 struct FigurePage {
   const reports::TimeFigures& figures;
   int hoursPerDay = 8;
+  render::TimeFigureTexts texts;
 };
 int PrintReportFile(platform::Ui& ui, platform::Messages& messages, const std::string& file,
                     platform::PrintSettings& settings, const FigurePage* figures = nullptr);

@@ -63,7 +63,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
           [this](const model::CellHit& hit) { connectors_.OpenSymbolAt(hit); },
           [this](QKeyEvent& event) { return HandleWindowKey(event); }),
       pathSelection_(std::make_unique<PathSelectionFeature>(*this, this)),
-      chartAnalysis_(std::make_unique<ChartAnalysisFeature>(*this, this, FlashAtNextPaint())),
+      chartAnalysis_(std::make_unique<ChartAnalysisFeature>(*this, this)),
       attributes_(std::make_unique<AttributeFeature>(*this, this, chartWidget_)) {
   print_.font = &font_;
   print_.renderState = &render_;
@@ -193,6 +193,13 @@ void MainWindow::MovePointerByCells(int columns, int rows) {
 }
 
 void MainWindow::ViewHomed() { overview_.Home(); }
+
+void MainWindow::ShowReportedCell(int column, int row) {
+  constexpr int kInside = 4;
+  FlashAtNextPaint()({column, row});
+  state_.view.ViewOrigin = {std::max(column - kInside, 1), std::max(row - kInside, 1)};
+  RepaintWindow();
+}
 
 void MainWindow::LoadCursors() { cursors_.Load(render_); }
 

@@ -61,6 +61,7 @@ class MainWindow final : public QMainWindow,
   // The path selections of the Reports menu.
   PathSelectionFeature& pathSelection() { return *pathSelection_; }
   ChartAnalysisFeature& chartAnalysis() { return *chartAnalysis_; }
+  void ShowReportedCell(int column, int row) override;
   // The attribute view and its dialogs.
   AttributeFeature& attributes() { return *attributes_; }
   // Shows the context menu at a client point of the chart view; the command chosen, 0 for

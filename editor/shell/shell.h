@@ -52,6 +52,9 @@ class Shell {
   virtual void MovePointerByCells(int columns, int rows) = 0;
   // Home moved the view back to the chart's start: what follows the view goes back too.
   virtual void ViewHomed() {}
+  // Brings a cell a report points at into the view, four columns and rows inside its top-left
+  // corner (the first column and row at least 1), with the target arrow on it at the next paint.
+  virtual void ShowReportedCell(int column, int row) = 0;
 };
 
 }  // namespace editor

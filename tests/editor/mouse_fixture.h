@@ -62,6 +62,7 @@ class RecordingShell final : public editor::Shell {
   void ShowAbout() override {}
   void ClickAtPointer(gui::MouseButton) override {}
   void MovePointerByCells(int, int) override {}
+  void ShowReportedCell(int, int) override {}
 
   void SelectTool(int tool) {
     state_.currentTool = state_.lastSymbolTool = state_.placementTool =

@@ -85,6 +85,17 @@ TEST(TimeFiguresDrawingTest, RoutesShowTheirProbabilityAndTheExpectedTime) {
   EXPECT_TRUE(Shows(s, "Expected time: 1 Min 20 Sec"));
 }
 
+TEST(TimeFiguresDrawingTest, TheWordsComeFromTheInterfaceTextsWhereTheyHaveARecord) {
+  std::string records(680 * platform::LangTable::kRecordSize, '\0');
+  const std::string word = "Wertschoepfend";
+  records.replace(669 * platform::LangTable::kRecordSize, word.size(), word);
+  const render::TimeFigureTexts texts =
+      render::TimeFigureTextsFrom(platform::LangTable(std::move(records)));
+  EXPECT_EQ(texts.classNames[0], word);
+  EXPECT_EQ(texts.classNames[1], "Non-value-added");  // an empty record keeps the built-in word
+  EXPECT_EQ(texts.noTime, render::TimeFigureTexts{}.noTime);  // beyond the file
+}
+
 }  // namespace
 
 namespace {
