@@ -18,6 +18,8 @@ namespace {
 constexpr std::size_t kTargetCellAt = 14;  // text bytes 14 to 21
 constexpr std::size_t kCellFieldBytes = 4;
 constexpr char kGoToName = 'G';
+constexpr std::size_t kSetUpAt = 12;
+constexpr char kSetUpMark = '*';
 constexpr std::size_t kCaptionSearchEnd = 40;
 
 // One "%4d" field; blanks read as 0, anything that is no number as 0.
@@ -83,6 +85,7 @@ int ReadFileTargets(std::span<const std::uint8_t> file, std::vector<ChartTarget>
     if (nameFollows) {
       target.column = CellField(r, kTargetCellAt);
       target.row = CellField(r, kTargetCellAt + kCellFieldBytes);
+      target.setUp = r.lineText[kSetUpAt] == kSetUpMark;
     }
   }
   return 1;

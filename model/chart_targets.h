@@ -15,6 +15,7 @@ struct ChartTarget {
   std::string name;
   int column = 0;
   int row = 0;
+  bool setUp = true;  // read from a file: its "TARGET:" record carries the set-up mark "*"
 };
 
 // The Connectors of the chart whose first text is exactly "TARGET:", in column order, with

@@ -1,5 +1,6 @@
 #include "model/connector_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -21,6 +22,7 @@ constexpr std::size_t kSetUpAt = 12;
 constexpr char kSetUpMark = '*';
 constexpr char kBlank = ' ';
 constexpr char kHidden = 'h';
+constexpr std::size_t kGoToCellAt = 14;
 
 struct Offset {
   float dx;
@@ -116,6 +118,25 @@ ConnectorData ReadConnectorData(const Chart& chart, int slot) {
     data.file = entry(2);
   }
   return data;
+}
+
+std::string GoToTargetCell(const TextRecord& firstLine) {
+  const auto from = firstLine.lineText.begin() + kGoToCellAt;
+  const auto end = std::find(from, from + kGoToCellLength, '\0');
+  return std::string(from, end);
+}
+
+bool SetGoToTargetCell(Chart& chart, int slot, std::string_view cell) {
+  const int ref = chart.Type3Table[slot].textRef;
+  if (ref < 0 || ref >= static_cast<int>(chart.text.texts.size())) return false;
+  TextRecord& first = chart.text.texts[static_cast<std::size_t>(ref)];
+  std::array<char, kGoToCellLength + 1> field{};
+  std::copy_n(cell.begin(), std::min(cell.size(), kGoToCellLength), field.begin());
+  const auto at = first.lineText.begin() + kGoToCellAt;
+  if (std::equal(field.begin(), field.end(), at)) return false;
+  std::copy(field.begin(), field.end(), at);
+  ++chart.ModifiedCount;
+  return true;
 }
 
 int SetGoToConnector(Chart& chart, int slot, const GoToSetup& setup) {

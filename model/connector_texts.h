@@ -8,10 +8,15 @@
 //   3  GOTO: the target chart's file name; empty for a target in the same chart
 //   4, 5, 6  GOTO: characters 40 to 78, 79 to 117 and 118 to 156 of the folder (type: the
 //      hide character)
+// The connector check writes where a GOTO connector's target stands ("AZ-12") into entry 0
+// after the set-up mark, from byte 14 on, NUL-terminated: the line still reads "GOTO:" and
+// keeps its hide flag and mark, and the chart shows the cell after it.
 // Empty entries are not stored, so a GOTO connector without a folder keeps its file name in
 // entry 2. Texts are chart bytes (Windows-1252), as everywhere in the chart.
 #include <string>
 #include <string_view>
+
+#include "model/text_records.h"
 
 namespace model {
 
@@ -44,6 +49,15 @@ struct ConnectorData {
   std::string file;
 };
 ConnectorData ReadConnectorData(const Chart& chart, int slot);
+
+// The target cell the connector check wrote into a GOTO connector's first text; empty for
+// none.
+std::string GoToTargetCell(const TextRecord& firstLine);
+// Writes `cell` (at most kGoToCellLength characters; empty clears it) into the first text
+// of the Connector in `slot`, leaving the rest of the text as it is. True when the text
+// changed; the chart then counts as modified.
+inline constexpr std::size_t kGoToCellLength = 19;
+bool SetGoToTargetCell(Chart& chart, int slot, std::string_view cell);
 
 // What a confirmed GOTO dialog stores.
 struct GoToSetup {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace model {
 
@@ -25,6 +26,14 @@ std::string LinkedFilePath(std::string_view written, std::string_view baseFolder
   std::replace(path.begin(), path.end(), '\\', '/');
   if (path.front() == '/') return path;
   return std::string(baseFolder) + path;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::exists(a, error) && fs::exists(b, error)) return fs::equivalent(a, b, error);
+  return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
 }
 
 }  // namespace model

@@ -21,4 +21,7 @@ bool HasDriveLetter(std::string_view path);
 // path and for one with a drive letter, which cannot exist here.
 std::string LinkedFilePath(std::string_view written, std::string_view baseFolder);
 
+// Whether two paths name the same file (also through different spellings of its folder).
+bool SameFile(const std::string& a, const std::string& b);
+
 }  // namespace model

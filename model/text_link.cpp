@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "model/grid_pos.h"
+#include "model/link_paths.h"
 #include "model/link_spec.h"
 #include "model/record_chain.h"
 #include "model/text_store.h"
@@ -11,6 +12,7 @@ namespace model {
 namespace {
 
 constexpr std::size_t kHelpCommandFrom = 4;  // the body's fifth character
+constexpr std::string_view kOwnHelpFile = "druvan.hlp";
 
 std::string WithoutTrailingBlanks(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
@@ -82,6 +84,14 @@ HelpLink ParseHelpLink(std::string_view body) {
     link.argument = std::string(body.substr(at + 2));
   }
   return link;
+}
+
+bool IsOwnHelpFile(std::string_view written) {
+  const std::string_view name = WrittenFileName(written);
+  if (name.size() != kOwnHelpFile.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(name[i])) != kOwnHelpFile[i]) return false;
+  return true;
 }
 
 bool ParseHelpContext(std::string_view argument, int& context) {

@@ -31,6 +31,9 @@ struct HelpLink {
   std::string argument;
 };
 HelpLink ParseHelpLink(std::string_view body);
+// Whether a help link names this program's own help file ("druvan.hlp", in any folder and
+// any case), which opens the program's help pages wherever the link says it was kept.
+bool IsOwnHelpFile(std::string_view written);
 // A context number written with blanks in it ("# 12"); false when it holds anything but
 // digits and blanks, or no digit.
 bool ParseHelpContext(std::string_view argument, int& context);

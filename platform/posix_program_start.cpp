@@ -47,6 +47,12 @@ void WriteError(int descriptor, int error) {
 
 }  // namespace
 
+std::string ProgramToRun(const std::string& program) {
+  int error = 0;
+  std::string file = ProgramFile(program, error);
+  return error == 0 && access(file.c_str(), X_OK) == 0 ? file : std::string();
+}
+
 int StartDetached(const std::string& program, const std::vector<std::string>& arguments) {
   int error = 0;
   const std::string file = ProgramFile(program, error);

@@ -12,4 +12,7 @@ namespace platform {
 // no such file, EACCES when it may not be run, ENOEXEC when it is no program, and so on.
 int StartDetached(const std::string& program, const std::vector<std::string>& arguments);
 
+// The file StartDetached would run for `program`; empty when there is none that may be run.
+std::string ProgramToRun(const std::string& program);
+
 }  // namespace platform

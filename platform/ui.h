@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/default_applications.h"
 #include "platform/message_box.h"
 #include "platform/surface.h"
 
@@ -73,7 +74,9 @@ struct ProgramStart {
   explicit operator bool() const { return error == 0; }
 };
 
-class Ui {
+// Besides its dialogs, the Ui answers whether the desktop has a default application for a
+// file (DefaultApplications), as opening a document with it would need.
+class Ui : public DefaultApplications {
  public:
   virtual ~Ui() = default;
 

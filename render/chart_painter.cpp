@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/chart.h"
+#include "model/connector_texts.h"
 #include "model/grid_pos.h"
 #include "model/kind_roles.h"
 #include "model/record_chain.h"
@@ -197,7 +198,9 @@ class ChartPainter {
           const double column = anchor.column + t.dx, row = anchor.row + t.dy;
           if (anchor.visibleRow + t.dy < area_.firstRow - 0.5 || row >= area_.lastRow + 1) return;
           const std::string_view stored = LineOf(t);
-          const std::string_view text = connector && first ? ConnectorLine(stored) : stored;
+          std::string connectorLine;
+          std::string_view text = stored;
+          if (connector && first) text = connectorLine = ConnectorLine(t, stored);
           const bool large = table == TextTable::Steps && (t.lineType == 'L' || t.lineType == 'l');
           const double x = (column - area_.firstColumn + 0.5) * area_.cell;
           if (screen && x + Reach(text.size(), large) < 0) return;
@@ -262,11 +265,15 @@ class ChartPainter {
   // Lines and row elements draw every text at the normal size and only "^" lines bold.
   static char PlainSizeType(char type) { return type == 'L' || type == 'l' ? 0 : type; }
 
-  std::string_view ConnectorLine(std::string_view text) const {
-    if (!options_.connectorTexts) return text;
-    if (text == "TARGET:") return options_.connectorTexts->target;
-    if (text == "GOTO:") return options_.connectorTexts->goTo;
-    return text;
+  // A Connector's first line as shown; a GOTO connector's with the cell of its target after
+  // it, once the connector check has found it.
+  std::string ConnectorLine(const model::TextRecord& t, std::string_view text) const {
+    std::string shown(text);
+    if (options_.connectorTexts && text == model::kTargetLine) shown = options_.connectorTexts->target;
+    if (text != model::kGoToLine) return shown;
+    if (options_.connectorTexts) shown = options_.connectorTexts->goTo;
+    const std::string cell = model::GoToTargetCell(t);
+    return cell.empty() ? shown : shown + " " + cell;
   }
 
   bool Type3Shown(const model::Type3Symbol& e) const {

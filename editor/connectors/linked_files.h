@@ -2,6 +2,8 @@
 // The files that connectors and text links name, on this system.
 #include <string>
 
+#include "model/link_paths.h"
+
 namespace editor {
 
 // The path of the file a connector or link names: `written` is chart bytes (Windows-1252),
@@ -9,7 +11,6 @@ namespace editor {
 // cannot name a file here (empty, or beginning with a drive letter).
 std::string LinkedFile(const std::string& chartPath, const std::string& written);
 
-// Whether two paths name the same file (also through different spellings of its folder).
-bool SameFile(const std::string& a, const std::string& b);
+using model::SameFile;
 
 }  // namespace editor

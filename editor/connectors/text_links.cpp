@@ -21,7 +21,6 @@ constexpr int kMsgLinkedFileMissing = 50;
 constexpr int kMsgHelpNotShown = 44;
 constexpr int kLangNoProgramForDocument = 215;
 constexpr std::size_t kCaptionSearchEnd = 40;
-constexpr std::string_view kOwnHelpFile = "druvan.hlp";
 // The link list's hit box around a text's drawn start, in pixels.
 constexpr int kHitAbove = 2;
 constexpr int kHitLeft = 5;
@@ -29,14 +28,6 @@ constexpr int kHitLeft = 5;
 bool Exists(const std::string& path) {
   std::error_code error;
   return !path.empty() && std::filesystem::exists(path, error);
-}
-
-bool IsOwnHelpFile(std::string_view written) {
-  const std::string_view name = model::WrittenFileName(written);
-  if (name.size() != kOwnHelpFile.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(name[i])) != kOwnHelpFile[i]) return false;
-  return true;
 }
 
 // The number of characters between a link text's "[" and its "]" (looked for within the
@@ -55,7 +46,7 @@ void FollowHelpLink(Shell& shell, const std::string& body) {
   platform::Messages& messages = shell.messages();
   platform::Ui& ui = shell.ui();
   const model::HelpLink link = model::ParseHelpLink(body);
-  if (!IsOwnHelpFile(link.file)) {
+  if (!model::IsOwnHelpFile(link.file)) {
     const std::string path = LinkedFile(shell.document().path(), link.file);
     if (!Exists(path)) {
       messages.ShowMessage(kMsgLinkedFileMissing, platform::Severity::Error, platform::Buttons::Ok,

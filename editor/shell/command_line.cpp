@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "editor/data_analysis/report_command_line.h"
+#include "editor/diagnostics/links_report_form.h"
 #include "editor/playscript/playscript_command_line.h"
 #include "editor/printing/print_command_line.h"
 #include "editor/shell/report_forms.h"
@@ -132,6 +133,9 @@ constexpr platform::CommandForm kForms[] = {
      "every segment from the start to the end segment, to standard output as the playscript "
      "program reads it",
      RunPlayscriptReportForm},
+    {"--report links", "CHART",
+     "check the chart's GOTO connectors and text links and list the broken ones",
+     RunLinksReportForm},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "editor/attributes/attribute_feature.h"
 #include "editor/block/block_commands.h"
 #include "editor/chart_analysis/chart_analysis_feature.h"
+#include "editor/diagnostics/connector_diagnostics.h"
 #include "editor/files/open_commands.h"
 #include "editor/files/save_commands.h"
 #include "editor/path_selection/path_selection_feature.h"
@@ -89,6 +90,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   colouring_.RegisterCommands(commands_);
   chartAnalysis_->RegisterCommands(commands_);
   attributes_->RegisterCommands(commands_);
+  RegisterConnectorDiagnostics(commands_, this);
   chartWidget_->screenPaint().layers = this;
   chartWidget_->setFocusPolicy(Qt::StrongFocus);
   chartWidget_->installEventFilter(this);

@@ -140,6 +140,10 @@ bool QtUi::OpenDocument(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQ(path)));
 }
 
+bool QtUi::HasDefaultApplication(const std::string& path) {
+  return DesktopDefaultApplications().HasDefaultApplication(path);
+}
+
 bool QtUi::ShowHelp(int context) { return help_.Show(context); }
 
 bool QtUi::SearchHelp(const std::string& word) { return help_.Search(ToQ(word)); }

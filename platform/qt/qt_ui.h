@@ -27,6 +27,7 @@ class QtUi final : public Ui {
   ProgramStart StartProgram(const std::string& program,
                             const std::vector<std::string>& args) override;
   bool OpenDocument(const std::string& path) override;
+  bool HasDefaultApplication(const std::string& path) override;
   bool ShowHelp(int context) override;
   bool SearchHelp(const std::string& word) override;
 

@@ -1,5 +1,8 @@
 #include "support/scripted_ui.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/program_start.h"
 
 namespace testing_support {
@@ -60,6 +63,12 @@ platform::ProgramStart ScriptedUi::StartProgram(const std::string& program,
                                                 const std::vector<std::string>& args) {
   started.emplace_back(program, args);
   return {runPrograms ? platform::StartDetached(program, args) : startError};
+}
+
+bool ScriptedUi::HasDefaultApplication(const std::string& path) {
+  const std::string extension = std::filesystem::path(path).extension().string();
+  return std::find(defaultApplicationTypes.begin(), defaultApplicationTypes.end(), extension) !=
+         defaultApplicationTypes.end();
 }
 
 bool ScriptedUi::OpenDocument(const std::string& path) {

@@ -35,6 +35,8 @@ class ScriptedUi final : public platform::Ui {
   std::vector<platform::FileDialogRequest> fileDialogs;
   std::vector<std::pair<std::string, std::vector<std::string>>> started;
   std::vector<std::string> openedDocuments;
+  // The file extensions (".txt") the desktop has a default application for.
+  std::vector<std::string> defaultApplicationTypes{".txt"};
   std::vector<int> helpContexts;
   std::vector<std::string> helpSearches;
   bool helpAvailable = true;
@@ -57,6 +59,7 @@ class ScriptedUi final : public platform::Ui {
   platform::ProgramStart StartProgram(const std::string& program,
                                       const std::vector<std::string>& args) override;
   bool OpenDocument(const std::string& path) override;
+  bool HasDefaultApplication(const std::string& path) override;
   bool ShowHelp(int context) override;
   bool SearchHelp(const std::string& word) override;
 };
