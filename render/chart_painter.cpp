@@ -269,7 +269,8 @@ class ChartPainter {
   // it, once the connector check has found it.
   std::string ConnectorLine(const model::TextRecord& t, std::string_view text) const {
     std::string shown(text);
-    if (options_.connectorTexts && text == model::kTargetLine) shown = options_.connectorTexts->target;
+    if (options_.connectorTexts && text == model::kTargetLine)
+      shown = options_.connectorTexts->target;
     if (text != model::kGoToLine) return shown;
     if (options_.connectorTexts) shown = options_.connectorTexts->goTo;
     const std::string cell = model::GoToTargetCell(t);

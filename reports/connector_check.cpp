@@ -50,9 +50,14 @@ constexpr int kLangNotOpened = 507;
 constexpr int kLangNotAChart = 508;
 constexpr int kLangOldChart = 509;
 constexpr int kLangMissingThere = 510;
+constexpr int kLangChartLink = 492;
+constexpr int kLangProgramLink = 493;
+constexpr int kLangHelpLink = 494;
+constexpr int kLangDocumentLink = 536;
 
 constexpr std::size_t kEntryWidth = 74;
 constexpr std::size_t kMaxLinkName = 40;
+constexpr std::string_view kPlacePrefix = "T:";  // or "L:"
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -176,7 +181,8 @@ class Checker {
       link.file = spec.directory + spec.fileName;
       std::replace(link.file.begin(), link.file.end(), '^', '~');
       link.place = spec.parameters;
-      link.placeName = WithoutTrailingBlanks(link.place.substr(std::min<std::size_t>(2, link.place.size())));
+      link.placeName = WithoutTrailingBlanks(
+          link.place.substr(std::min<std::size_t>(kPlacePrefix.size(), link.place.size())));
       link.path = LinkPath(link);
       const LinkError error = CheckLink(link);
       if (error != LinkError::kNone)
@@ -233,12 +239,12 @@ class Checker {
     return text;
   }
 
-  int LinkKindText(char type) const {
+  static int LinkKindText(char type) {
     switch (type) {
-      case 'C': return 492;
-      case 'E': return 493;
-      case 'H': return 494;
-      default: return 536;
+      case 'C': return kLangChartLink;
+      case 'E': return kLangProgramLink;
+      case 'H': return kLangHelpLink;
+      default: return kLangDocumentLink;
     }
   }
 
@@ -257,7 +263,8 @@ class Checker {
         break;
       case LinkError::kTargetMissing:
       case LinkError::kLabelMissing:
-        Add("  " + Lang(error == LinkError::kTargetMissing ? kLangTarget : kLangLabel) + " " + name);
+        Add("  " + Lang(error == LinkError::kTargetMissing ? kLangTarget : kLangLabel) + " " +
+            name);
         Add("  " + Lang(kLangNotFound));
         Add("  " + Lang(kLangInChart) + " " + file);
         break;
@@ -288,6 +295,19 @@ std::size_t Utf8Prefix(const std::string& text, std::size_t count) {
   return at;
 }
 
+// The target among `targets` by the rule a jump follows: the one of that name, else the first
+// that begins with it; `missing` when there is none.
+GoToTarget Located(GoToTarget target, const std::vector<model::ChartTarget>& targets,
+                   const std::string& name, GoToResult missing) {
+  const model::ChartTarget* found = model::FindChartTarget(targets, name);
+  target.result = found ? GoToResult::kFound : missing;
+  if (found) {
+    target.column = found->column;
+    target.row = found->row;
+  }
+  return target;
+}
+
 }  // namespace
 
 GoToTarget ResolveGoTo(const model::Chart& chart, int slot) {
@@ -296,22 +316,15 @@ GoToTarget ResolveGoTo(const model::Chart& chart, int slot) {
   const std::string ownFile = platform::Utf8ToCp1252(std::string(model::FileNamePart(chart.path)));
   const std::string folder(model::DirectoryPart(chart.path));
   const std::string path =
-      data.file.empty() ? std::string()
-                        : model::LinkedFilePath(platform::Cp1252ToUtf8(data.folder + data.file), folder);
+      data.file.empty()
+          ? std::string()
+          : model::LinkedFilePath(platform::Cp1252ToUtf8(data.folder + data.file), folder);
   const bool here = data.file.empty() || (data.folder.empty() && data.file == ownFile) ||
                     model::SameFile(path, chart.path);
   if (here) {
     target.folder = platform::Utf8ToCp1252(folder);
     target.file = ownFile;
-    // The rule a jump follows: the target of that name, else the first that begins with it.
-    const std::vector<model::ChartTarget> targets = model::ChartTargets(chart);
-    const model::ChartTarget* found = model::FindChartTarget(targets, data.targetName);
-    target.result = found ? GoToResult::kFound : GoToResult::kMissingHere;
-    if (found) {
-      target.column = found->column;
-      target.row = found->row;
-    }
-    return target;
+    return Located(target, model::ChartTargets(chart), data.targetName, GoToResult::kMissingHere);
   }
   target.folder = data.folder;
   target.file = data.file;
@@ -331,13 +344,7 @@ GoToTarget ResolveGoTo(const model::Chart& chart, int slot) {
     return target;
   }
   std::erase_if(targets, [](const model::ChartTarget& t) { return !t.setUp; });
-  const model::ChartTarget* found = model::FindChartTarget(targets, data.targetName);
-  target.result = found ? GoToResult::kFound : GoToResult::kMissingThere;
-  if (found) {
-    target.column = found->column;
-    target.row = found->row;
-  }
-  return target;
+  return Located(target, targets, data.targetName, GoToResult::kMissingThere);
 }
 
 ConnectorCheck CheckConnectors(model::Chart& chart, const platform::LangTable& lang,
