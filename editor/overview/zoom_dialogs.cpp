@@ -11,7 +11,7 @@
 #include <cctype>
 #include <string>
 
-#include "editor/shell/help.h"
+#include "editor/settings/choice_dialog_parts.h"
 #include "editor/shell/shell.h"
 #include "editor/text_dialogs/text_dialog_parts.h"
 #include "render/overview_geometry.h"
@@ -27,7 +27,6 @@ constexpr int kUserZoomLabel = 20;
 constexpr int kEntryId = 101;
 constexpr int kOkRecord = 118;
 constexpr int kCancelRecord = 119;
-constexpr int kHelpRecord = 120;
 constexpr int kHelpUserZoom = 390;
 constexpr int kHelpOverviewZoom = 391;
 constexpr int kMsgDigitsOnly = 65;
@@ -63,17 +62,10 @@ int ShowOverviewZoomDialog(Shell& shell, QWidget* parent, int zoom,
     chosen(i);
   });
 
-  auto* buttons = new QHBoxLayout;
   QPushButton* ok = MakeButton(&dialog, 1, LangString(lang, kOkRecord));
-  QPushButton* help = MakeButton(&dialog, 9, LangString(lang, kHelpRecord));
   ok->setDefault(true);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(help);
-  layout->addLayout(buttons);
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  QObject::connect(help, &QPushButton::clicked, &dialog,
-                   [&shell] { ShowHelp(shell, kHelpOverviewZoom); });
+  layout->addLayout(ButtonRow({ok, HelpButton(shell, dialog, kHelpOverviewZoom)}));
   PlaceBelowToolBar(dialog, parent);
   choices->button(current)->setFocus();
   dialog.exec();
@@ -112,14 +104,10 @@ int ShowUserZoomDialog(Shell& shell, QWidget* parent, int columns) {
   row->addWidget(entry);
   layout->addLayout(row);
 
-  auto* buttons = new QHBoxLayout;
   QPushButton* ok = MakeButton(&dialog, 1, LangString(lang, kOkRecord));
   QPushButton* cancel = MakeButton(&dialog, 2, LangString(lang, kCancelRecord));
-  QPushButton* help = MakeButton(&dialog, 9, LangString(lang, kHelpRecord));
   ok->setDefault(true);
-  buttons->addStretch();
-  for (QPushButton* b : {ok, cancel, help}) buttons->addWidget(b);
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonRow({ok, cancel, HelpButton(shell, dialog, kHelpUserZoom)}));
   int result = columns;
   QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
     const UserZoomEntry read = ReadUserZoomEntry(entry->text().toStdString());
@@ -133,8 +121,6 @@ int ShowUserZoomDialog(Shell& shell, QWidget* parent, int columns) {
     dialog.accept();
   });
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-  QObject::connect(help, &QPushButton::clicked, &dialog,
-                   [&shell] { ShowHelp(shell, kHelpUserZoom); });
   PlaceBelowToolBar(dialog, parent);
   entry->setFocus();
   entry->selectAll();

@@ -2,13 +2,12 @@
 
 #include <QButtonGroup>
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editor/shell/help.h"
+#include "editor/settings/choice_dialog_parts.h"
 #include "editor/shell/shell.h"
 #include "editor/text_dialogs/text_dialog_parts.h"
 
@@ -21,7 +20,6 @@ constexpr int kFirstChoiceId = 600;
 constexpr int kChoices = 5;
 constexpr int kSecondsPerChoice = 300;
 constexpr int kOkRecord = 118;
-constexpr int kHelpRecord = 120;
 constexpr int kHelpAutosave = 300;
 
 }  // namespace
@@ -45,17 +43,10 @@ int ShowAutosaveDialog(Shell& shell, QWidget* parent, int seconds) {
   QObject::connect(choices, &QButtonGroup::idClicked,
                    [&chosen](int i) { chosen = i * kSecondsPerChoice; });
 
-  auto* buttons = new QHBoxLayout;
   QPushButton* ok = MakeButton(&dialog, 1, LangString(lang, kOkRecord));
-  QPushButton* help = MakeButton(&dialog, 9, LangString(lang, kHelpRecord));
   ok->setDefault(true);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(help);
-  layout->addLayout(buttons);
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  QObject::connect(help, &QPushButton::clicked, &dialog,
-                   [&shell] { ShowHelp(shell, kHelpAutosave); });
+  layout->addLayout(ButtonRow({ok, HelpButton(shell, dialog, kHelpAutosave)}));
 
   if (parent != nullptr) {
     const int centre = parent->width() / 2;

@@ -97,7 +97,9 @@ class AttributeDialogWindowTest : public testing_support::ShellFixture {
     if (dialog == nullptr) return nullptr;
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->isActiveWindow());
-    if (QApplication::focusWidget()) EXPECT_EQ(QApplication::focusWidget()->window(), dialog);
+    if (QApplication::focusWidget()) {
+      EXPECT_EQ(QApplication::focusWidget()->window(), dialog);
+    }
     return dialog;
   }
 

@@ -101,7 +101,9 @@ class PathSelectionWindowTest : public testing_support::ShellFixture {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isActiveWindow());
     EXPECT_NE(QApplication::focusWidget(), nullptr);
-    if (QApplication::focusWidget()) EXPECT_EQ(QApplication::focusWidget()->window(), window);
+    if (QApplication::focusWidget()) {
+      EXPECT_EQ(QApplication::focusWidget()->window(), window);
+    }
     return window;
   }
 

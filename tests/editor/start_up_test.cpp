@@ -185,7 +185,6 @@ TEST_F(StartUpTest, AChartThatDoesNotLoadLeavesANewUnnamedChart) {
     ui_.boxes.clear();
     editor::MainWindow& window = Start(path.string());
     ASSERT_EQ(window.startUpStatus(), 1);
-    const editor::EditorState& s = window.state();
     EXPECT_TRUE(window.document().path().empty()) << path;
     EXPECT_TRUE(window.document().unnamed());
     EXPECT_TRUE(window.chart().path.empty());
