@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth
-          wamerican xdg-utils)
+          wamerican xdg-utils zlib1g-dev)
 
 install_missing() {
   local missing=()

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -63,6 +64,29 @@ struct FontSpec {
   friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
+// The glyphs of a single-stroke font at one size, in device units: each glyph's strokes as
+// offsets from its pen position and the text's top, and its advance width. Codes are the
+// font's character codes (glyph code - 1).
+class StrokeGlyphs {
+ public:
+  virtual ~StrokeGlyphs() = default;
+  virtual double Width() const = 0;   // the nominal glyph width
+  virtual double Height() const = 0;  // the height of the glyph box
+  virtual std::vector<LineF> Strokes(int code) const = 0;
+  virtual double Advance(int code) const = 0;
+};
+
+// A run of glyphs of one font size and pen: the character code of each and its pen position,
+// all on the text line whose top is `top`. lineWidth is the width of every stroke in device
+// units (thickened texts are wider).
+struct StrokeText {
+  const StrokeGlyphs* glyphs = nullptr;
+  std::span<const std::uint8_t> codes;
+  std::span<const double> penX;
+  double top = 0;
+  int lineWidth = 1;
+};
+
 class Surface {
  public:
   virtual ~Surface() = default;
@@ -92,6 +116,13 @@ class Surface {
   virtual void Rectangle(const Rect& box) = 0;
   // Fills the box with a colour, without an outline.
   virtual void FillRect(const Rect& box, Rgb colour) = 0;
+
+  // Whether the surface keeps the single-stroke font's glyphs as a font of its own (a PDF file
+  // holds each glyph once and shows a text as a line of text); other surfaces are given the
+  // glyphs' strokes.
+  virtual bool TakesStrokeText() const { return false; }
+  // Where TakesStrokeText: draws a run of glyphs with the current pen's colour.
+  virtual void DrawStrokeText(const StrokeText& text) {}
 
   // Platform-font text. Texts are single-byte Windows-1252, drawn with their top-left at (x, y).
   virtual void SetFont(const FontSpec& font) = 0;

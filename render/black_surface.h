@@ -28,6 +28,8 @@ class BlackSurface final : public platform::Surface {
   void Polygon(std::span<const platform::PointF> points) override { inner_.Polygon(points); }
   void Rectangle(const platform::Rect& box) override { inner_.Rectangle(box); }
   void FillRect(const platform::Rect& box, platform::Rgb colour) override;
+  bool TakesStrokeText() const override { return inner_.TakesStrokeText(); }
+  void DrawStrokeText(const platform::StrokeText& text) override { inner_.DrawStrokeText(text); }
   void SetFont(const platform::FontSpec& font) override { inner_.SetFont(font); }
   void SetTextColour(platform::Rgb colour) override;
   void DrawText(double x, double y, std::string_view cp1252) override {

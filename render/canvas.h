@@ -63,6 +63,15 @@ class Canvas {
     if (batch_->used >= kFlushSegments) Flush();
   }
 
+  // Whether the surface takes runs of the vector font as text (platform::Surface::DrawStrokeText).
+  bool TakesStrokeText() const { return surface_.TakesStrokeText(); }
+  // Draws a run of glyphs as text with the current pen. The strokes still pending are drawn
+  // later: texts and strokes lie side by side, as the strokes of different pens do.
+  void DrawStrokeText(const platform::StrokeText& text) {
+    SelectOnSurface(pen_, smoothing_);
+    surface_.DrawStrokeText(text);
+  }
+
   // The glyphs of the vector font at the sizes this canvas's texts are drawn at.
   GlyphCache& glyphs() { return glyphs_; }
 

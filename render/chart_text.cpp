@@ -221,6 +221,52 @@ std::optional<platform::Pen> ApplyPrefixPen(Canvas& canvas, std::string& work) {
   return state.textRules.prefixColourHolds ? pen : std::nullopt;
 }
 
+// The scaled glyphs as a surface takes them: codes are character codes, glyph + 1.
+class SurfaceGlyphs final : public platform::StrokeGlyphs {
+ public:
+  explicit SurfaceGlyphs(const ScaledGlyphs& glyphs) : glyphs_(glyphs) {}
+  double Width() const override { return glyphs_.width; }
+  double Height() const override { return glyphs_.height; }
+  std::vector<platform::LineF> Strokes(int code) const override {
+    const GlyphRange range = glyphs_.Strokes(code - 1);
+    std::vector<platform::LineF> lines;
+    for (int i = range.first; i < range.end; ++i) {
+      const GlyphStroke& s = glyphs_.strokes[i];
+      lines.push_back({{s.fromX, s.fromY}, {s.toX, s.toY}});
+    }
+    return lines;
+  }
+  double Advance(int code) const override { return glyphs_.Advance(code - 1); }
+
+ private:
+  const ScaledGlyphs& glyphs_;
+};
+
+// The glyphs of a text gathered for a surface that takes them as text: a run per pen, drawn
+// before the pen (or the boldness that thickens it) changes.
+class GlyphRun {
+ public:
+  GlyphRun(Canvas& canvas, const ScaledGlyphs& glyphs, double top)
+      : canvas_(canvas), glyphs_(glyphs), top_(top) {}
+  void Add(int code, double penX) {
+    codes_.push_back(static_cast<std::uint8_t>(code));
+    penX_.push_back(penX);
+  }
+  void Draw() {
+    if (codes_.empty()) return;
+    canvas_.DrawStrokeText({&glyphs_, codes_, penX_, top_, StrokeWidth(canvas_.state())});
+    codes_.clear();
+    penX_.clear();
+  }
+
+ private:
+  Canvas& canvas_;
+  SurfaceGlyphs glyphs_;
+  double top_;
+  std::vector<std::uint8_t> codes_;
+  std::vector<double> penX_;
+};
+
 void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string& work, double x, double y,
                     const TextStyle& style, PitchMode pitch, bool link, bool boldSet) {
   RenderState& state = canvas.state();
@@ -228,6 +274,12 @@ void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string& work, d
   const bool fixed = pitch != kProportional && !singlePass;
   const GlyphMetrics m = MetricsOf(style);
   const ScaledGlyphs& glyphs = canvas.glyphs().At(font, m.width, m.height);
+  std::optional<GlyphRun> run;
+  if (state.printing && canvas.TakesStrokeText()) run.emplace(canvas, glyphs, y);
+  const auto setPen = [&](const platform::Pen& pen) {
+    if (run) run->Draw();
+    canvas.SetPen(pen);
+  };
   const std::optional<platform::Pen> heldPen = ApplyPrefixPen(canvas, work);
   TranslateHighCodes(work);
 
@@ -240,21 +292,21 @@ void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string& work, d
       i = 1;
       if (i >= count) break;
       if (work[1] == '[') {
-        canvas.SetPen(LinkPen(work[0], canvas.pen()));
+        setPen(LinkPen(work[0], canvas.pen()));
         linkOpen = true;
         continue;
       }
     }
     const char c = work[i];
     if (c == '{') {
+      setPen(heldPen.value_or(kRedPen));
       state.boldText = true;
       boldSet = true;
-      canvas.SetPen(heldPen.value_or(kRedPen));
       continue;
     }
     if (c == '}') {
+      setPen(heldPen.value_or(kBlackPen));
       state.boldText = false;
-      canvas.SetPen(heldPen.value_or(kBlackPen));
       continue;
     }
     if (linkOpen && c == ']') break;
@@ -264,7 +316,11 @@ void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string& work, d
     if (fixed && AdvanceOf(font, glyph) < kFullAdvance) penX += 0.25 * (m.spacing + m.width);
     // No stroke reaches further left than `reach`, less one for truncation.
     if (!(penX - glyphs.reach - 1 >= style.clipRight)) {
-      StrokeGlyph(canvas, glyphs, glyph, penX, y, singlePass);
+      if (run) {
+        run->Add(code, penX);
+      } else {
+        StrokeGlyph(canvas, glyphs, glyph, penX, y, singlePass);
+      }
     }
     if (fixed) {
       penX = x + (i + 1) * (m.spacing + m.width);
@@ -272,6 +328,7 @@ void DrawVectorText(Canvas& canvas, const VectorFont& font, std::string& work, d
       penX += glyphs.Advance(glyph) + (code == ' ' ? 0.0 : m.spacing);
     }
   }
+  if (run) run->Draw();
   if (boldSet || linkOpen) canvas.SetPen(heldPen.value_or(kBlackPen));
 }
 

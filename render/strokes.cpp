@@ -58,6 +58,11 @@ void DrawSegment(Canvas& canvas, double x1, double y1, double x2, double y2) {
   canvas.AddSegment({std::trunc(x1), std::trunc(y1)}, {std::trunc(x2), std::trunc(y2)});
 }
 
+int StrokeWidth(const RenderState& state) {
+  if (!ThickensStroke(state)) return 1;
+  return state.drawingShape && state.lineThickness == 2 ? 5 : 3;
+}
+
 void DrawStroke(Canvas& canvas, double x1, double y1, double x2, double y2) {
   const RenderState& state = canvas.state();
   if (!ThickensStroke(state)) {

@@ -14,6 +14,9 @@ void DrawSegment(Canvas& canvas, double x1, double y1, double x2, double y2);
 // lineThickness 2 gets two more, two units out.
 void DrawStroke(Canvas& canvas, double x1, double y1, double x2, double y2);
 
+// How many units wide DrawStroke's strokes are in the state: 1, 3 or 5.
+int StrokeWidth(const RenderState& state);
+
 // A dashed line whose dashes and gaps are 0.2·s long along its longer axis, each dash drawn
 // with DrawStroke; tripled one unit apart when lineThickness is not 0. A vertical line, or a
 // scale of 0 or less, draws nothing.

@@ -1,23 +1,27 @@
 #include "platform/qt/qt_print_job.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+
+#include "platform/codepage.h"
+
+#include <cmath>
 
 #include "platform/qt/qt_surface.h"
 
 namespace platform {
 namespace {
 
-// Pages on a paged device (a printer or a PDF writer); for a PDF, the file it writes into.
+// Pages on a printer.
 class QtPrintJob final : public PrintJob {
  public:
-  QtPrintJob(std::unique_ptr<QPagedPaintDevice> device, PrintSettings settings,
-             std::unique_ptr<QSaveFile> file = nullptr)
-      : file_(std::move(file)), device_(std::move(device)), settings_(std::move(settings)) {}
+  QtPrintJob(std::unique_ptr<QPrinter> device, PrintSettings settings)
+      : device_(std::move(device)), settings_(std::move(settings)) {}
   ~QtPrintJob() override {
     if (painter_.isActive()) painter_.end();
   }
@@ -35,37 +39,71 @@ class QtPrintJob final : public PrintJob {
     if (painter_.isActive()) {
       if (!device_->newPage()) return false;
     } else {
-      if (file_ && !file_->isOpen() && !file_->open(QIODevice::WriteOnly)) return false;
       if (!painter_.begin(device_.get())) return false;
       surface_ = std::make_unique<QtSurface>(painter_, true);
     }
-    // Drawing stays within the printable area: a PDF shows its margins too.
+    // Drawing stays within the printable area.
     const Extent page = pageSize();
     painter_.setClipRect(QRect(0, 0, page.width, page.height));
     return true;
   }
   bool EndPage() override { return painter_.isActive(); }
-  bool EndDocument() override {
-    const bool ended = painter_.isActive() && painter_.end();
-    if (!file_) return ended;
-    if (!ended) {
-      file_->cancelWriting();
-      return false;
-    }
-    return file_->commit();
-  }
+  bool EndDocument() override { return painter_.isActive() && painter_.end(); }
   void Abort() override {
-    if (auto* printer = dynamic_cast<QPrinter*>(device_.get())) printer->abort();
+    device_->abort();
     if (painter_.isActive()) painter_.end();
-    if (file_) file_->cancelWriting();
   }
 
  private:
-  std::unique_ptr<QSaveFile> file_;  // written through by device_: destroyed after it
-  std::unique_ptr<QPagedPaintDevice> device_;
+  std::unique_ptr<QPrinter> device_;
   PrintSettings settings_;
   QPainter painter_;
   std::unique_ptr<QtSurface> surface_;
+};
+
+// A PDF file through QSaveFile: written beside the target and renamed over it on commit.
+class SavedPdfFile final : public PdfFile {
+ public:
+  explicit SavedPdfFile(const std::string& path) : file_(QString::fromStdString(path)) {}
+  bool Open() override { return file_.isOpen() || file_.open(QIODevice::WriteOnly); }
+  bool Commit(std::string_view document) override {
+    if (!file_.isOpen()) return false;
+    const auto size = static_cast<qint64>(document.size());
+    if (file_.write(document.data(), size) != size) {
+      file_.cancelWriting();
+      file_.commit();  // closes the file; the target stays as it was
+      return false;
+    }
+    return file_.commit();
+  }
+  void Discard() override {
+    if (!file_.isOpen()) return;
+    file_.cancelWriting();
+    file_.commit();
+  }
+
+ private:
+  QSaveFile file_;
+};
+
+// Platform-font texts measured with the fonts Qt finds for the faces.
+class QtTextMetrics final : public TextMetrics {
+ public:
+  Extent Measure(const FontSpec& font, std::string_view cp1252) override {
+    const QFontMetricsF metrics(ToQFont(font));
+    const QString text = QString::fromStdString(Cp1252ToUtf8(cp1252));
+    return {static_cast<int>(std::lround(metrics.horizontalAdvance(text))),
+            static_cast<int>(std::lround(metrics.height()))};
+  }
+  double Ascent(const FontSpec& font) override { return QFontMetricsF(ToQFont(font)).ascent(); }
+
+ private:
+  static QFont ToQFont(const FontSpec& spec) {
+    QFont font(QString::fromStdString(spec.face));
+    font.setPixelSize(spec.height > 0 ? spec.height : 1);
+    font.setBold(spec.bold);
+    return font;
+  }
 };
 
 }  // namespace
@@ -81,15 +119,7 @@ std::unique_ptr<PrintJob> MakePrinterJob(std::unique_ptr<QPrinter> printer,
 }
 
 std::unique_ptr<PrintJob> MakePdfJob(const std::string& path, const PdfPage& page) {
-  auto file = std::make_unique<QSaveFile>(QString::fromStdString(path));
-  auto writer = std::make_unique<QPdfWriter>(file.get());
-  writer->setResolution(kPrintResolution);
-  writer->setCreator("druvan6");
   const QPageSize size(QSizeF(page.widthInches, page.heightInches), QPageSize::Inch);
-  const double m = page.marginInches;
-  writer->setPageLayout(QPageLayout(size, page.landscape ? QPageLayout::Landscape
-                                                         : QPageLayout::Portrait,
-                                    QMarginsF(m, m, m, m), QPageLayout::Inch));
   PrintSettings settings;
   settings.deviceName = "PDF";
   settings.landscape = page.landscape;
@@ -97,7 +127,13 @@ std::unique_ptr<PrintJob> MakePdfJob(const std::string& path, const PdfPage& pag
   settings.paperCode = size.windowsId();
   settings.toFile = true;
   settings.fileName = path;
-  return std::make_unique<QtPrintJob>(std::move(writer), std::move(settings), std::move(file));
+  return MakePdfJob(path, page, std::move(settings));
+}
+
+std::unique_ptr<PrintJob> MakePdfJob(const std::string& path, const PdfPage& page,
+                                     PrintSettings settings) {
+  return MakePdfFileJob(std::make_unique<SavedPdfFile>(path), page, std::move(settings),
+                        std::make_unique<QtTextMetrics>());
 }
 
 }  // namespace platform

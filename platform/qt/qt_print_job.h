@@ -1,10 +1,12 @@
 #pragma once
-// Print jobs with Qt: a printer chosen in the print dialog, or a PDF file. Pages are drawn at
-// kPrintResolution dots per inch, so that a device unit (the width of a line, the offset of a
-// thickened stroke) has the same size on every printer.
+// Print jobs with Qt: a printer chosen in the print dialog, or a PDF file written by the
+// program's own PDF writer. Pages are drawn at kPrintResolution dots per inch, so that a
+// device unit (the width of a line, the offset of a thickened stroke) has the same size on
+// every printer and in every file.
 #include <memory>
 #include <string>
 
+#include "platform/pdf_print_job.h"
 #include "platform/ui.h"
 
 class QPagedPaintDevice;
@@ -12,15 +14,7 @@ class QPrinter;
 
 namespace platform {
 
-inline constexpr int kPrintResolution = 300;
-
-// A page for a PDF file: a paper size and orientation with a printable area inset by margins.
-struct PdfPage {
-  double widthInches = 8.5;
-  double heightInches = 11;
-  double marginInches = 0.25;
-  bool landscape = false;
-};
+inline constexpr int kPrintResolution = kPdfResolution;
 
 // The paper code (the numbering the print dialogs name papers by) of a paper size; 0 when the
 // size has none.
@@ -33,6 +27,10 @@ std::unique_ptr<PrintJob> MakePrinterJob(std::unique_ptr<QPrinter> printer,
 
 // A job writing a PDF file: into a temporary file beside `path` that replaces the file only
 // when the document has ended. The first StartPage fails when that file cannot be created.
+// Platform-font texts are measured with the fonts Qt finds for them.
 std::unique_ptr<PrintJob> MakePdfJob(const std::string& path, const PdfPage& page = {});
+// The same with the settings a print dialog chose.
+std::unique_ptr<PrintJob> MakePdfJob(const std::string& path, const PdfPage& page,
+                                     PrintSettings settings);
 
 }  // namespace platform

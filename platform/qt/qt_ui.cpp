@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QStringList>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/program_start.h"
 #include "platform/qt/qt_print_job.h"
@@ -129,6 +130,16 @@ std::unique_ptr<PrintJob> QtUi::PrintDialog(PrintSettings& settings) {
   settings.paperCode = paper.windowsId();
   // A PDF file or a printer without its own copies gets every copy drawn.
   settings.copies = printer->supportsMultipleCopies() ? 1 : printer->copyCount();
+  if (settings.toFile) {
+    // Printed to a file: written by the program's PDF writer on the paper chosen.
+    const QPageLayout layout = printer->pageLayout();
+    const QSizeF inches = paper.size(QPageSize::Inch);
+    const QMarginsF margins = layout.margins(QPageLayout::Inch);
+    const PdfPage page{inches.width(), inches.height(),
+                       std::max({margins.left(), margins.top(), margins.right(), margins.bottom()}),
+                       settings.landscape};
+    return MakePdfJob(settings.fileName, page, settings);
+  }
   return MakePrinterJob(std::move(printer), settings);
 }
 
