@@ -1,4 +1,5 @@
 // The --print and --image forms of the built editor, run as a user would, without a display.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "model/symbols.h"
 #include "support/chart_file_writer.h"
+#include "support/pdf_reader.h"
 #include "support/program_run.h"
 #include "support/shipped_files.h"
 
@@ -84,6 +86,11 @@ TEST_F(PrintCommandTest, PrintsTheChartToAPdfOfItsPages) {
     const std::string pdf = ReadFile(out);
     EXPECT_TRUE(pdf.starts_with("%PDF-"));
     EXPECT_EQ(PdfPages(pdf), c.pages) << testing::PrintToString(c.flags);
+    // Well-formed, with the title block's texts readable on the first page.
+    const testing_support::PdfRead read = testing_support::ReadPdf(pdf);
+    EXPECT_EQ(read.fault, "");
+    ASSERT_EQ(read.pages.size(), static_cast<std::size_t>(c.pages));
+    EXPECT_THAT(read.pages[0].texts, testing::Contains("ORDER"));
   }
   ExpectOnlyFiles({"order.dv6", "out.pdf"});
 }

@@ -302,6 +302,40 @@ TEST(DrawChartTextTest, ThickensOnlyTheBoldRunOnPaper) {
   EXPECT_EQ(ops[1].pen, render::kRedPen);
 }
 
+TEST(DrawChartTextTest, ASurfaceKeepingTheFontGetsARunPerPenWhereItsGlyphsWouldBeStroked) {
+  TextFixture taken(true);
+  taken.surface.takesStrokeText = true;
+  taken.state.printing = true;
+  taken.Draw("ab{cd}e", kProportional, false, 0, 10.25, 3);
+  EXPECT_TRUE(taken.surface.All<LineOp>().empty());
+  const auto runs = taken.surface.All<testing_support::StrokeTextOp>();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].codes, "AB");
+  EXPECT_EQ(runs[1].codes, "CD");
+  EXPECT_EQ(runs[2].codes, "E");
+  // The bold run is red and three units wide, as its tripled strokes are.
+  EXPECT_EQ(runs[0].pen, render::kBlackPen);
+  EXPECT_EQ(runs[1].pen, render::kRedPen);
+  EXPECT_EQ(runs[2].pen, render::kBlackPen);
+  EXPECT_EQ(runs[0].lineWidth, 1);
+  EXPECT_EQ(runs[1].lineWidth, 3);
+  EXPECT_EQ(runs[2].lineWidth, 1);
+  // Each glyph at its pen position, unrounded: 67.5 advance and 11 spacing apart.
+  std::vector<double> placed;
+  for (const auto& run : runs) {
+    EXPECT_EQ(run.top, 3);
+    EXPECT_EQ(run.glyphHeight, 100);
+    EXPECT_EQ(run.glyphWidth, 90);
+    placed.insert(placed.end(), run.penX.begin(), run.penX.end());
+  }
+  EXPECT_THAT(placed, ElementsAre(10.25, 88.75, 167.25, 245.75, 324.25));
+  // A glyph's strokes are offsets from its pen position and the text's top: "A" is 33 long.
+  ASSERT_EQ(runs[0].firstGlyphStrokes.size(), 1u);
+  const LineF a = runs[0].firstGlyphStrokes[0];
+  EXPECT_EQ(a.from.x, 0);
+  EXPECT_EQ(std::abs(a.to.y - a.from.y), 'A' - 32);
+}
+
 TEST(DrawChartTextTest, TheBoldVectorFontThickensEveryTextOnPaperButNotOnScreen) {
   for (bool printing : {false, true}) {
     TextFixture f(printing);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -13,7 +14,12 @@
 #include "render/pens.h"
 #include "support/chart_builder.h"
 #include "support/chart_file_writer.h"
+#include "platform/messages.h"
+#include "platform/pdf_print_job.h"
+#include "support/memory_pdf_file.h"
+#include "support/pdf_reader.h"
 #include "support/recording_print_job.h"
+#include "support/shipped_files.h"
 
 namespace {
 
@@ -61,6 +67,29 @@ struct PrintFixture : testing::Test {
       if (t.y == request.layout.topMargin + 0.1 * 150) out.push_back(t.text);
     }
     return out;
+  }
+  // A coloured symbol, a path mark (blue), and bold and link texts, which are red and green,
+  // printed in colour.
+  void ColourTheChart() {
+    model::Chart& chart = builder.chart();
+    const int slot = builder.Symbol(model::kInspect, 7, 9);
+    chart.Type1Table[slot].attr = static_cast<std::uint8_t>((3 << 4) | model::kUnmarked);
+    const int marked = builder.Symbol(model::kHandle, 9, 9);
+    chart.Type1Table[marked].attr = model::kMarkPath;
+    chart.header.showChartColours = 1;
+    const std::vector<model::TextRecord> lines = {testing_support::TextLine(0, 0.3f, "BOLD", '^'),
+                                                  testing_support::TextLine(0, 0.6f, "Mlink", '~')};
+    chart.Type1Table[slot].textRef = testing_support::AppendText(chart.text.texts, lines);
+    request.style.showColours = true;
+  }
+  // The print written by the PDF writer on the fixture's letter pages, read back.
+  testing_support::PdfRead PrintPdf() {
+    std::string pdf;
+    const auto job = platform::MakePdfFileJob(
+        std::make_unique<testing_support::MemoryPdfFile>(pdf), {8.5, 11, 0.25, false}, {});
+    EXPECT_EQ(job->pageSize().width, request.page.width);
+    EXPECT_EQ(render::PrintChart(*job, state, request), 1);
+    return testing_support::ReadPdf(pdf);
   }
   bool HasText(const RecordingSurface& page, const std::string& text) const {
     const auto texts = page.All<TextOp>();
@@ -199,17 +228,7 @@ TEST_F(PrintFixture, ProgressRisesToItsTotal) {
 }
 
 TEST_F(PrintFixture, BlackLinesPrintNoColour) {
-  // A coloured symbol, a path mark (blue), and bold and link texts, which are red and green.
-  model::Chart& chart = builder.chart();
-  const int slot = builder.Symbol(model::kInspect, 7, 9);
-  chart.Type1Table[slot].attr = static_cast<std::uint8_t>((3 << 4) | model::kUnmarked);
-  const int marked = builder.Symbol(model::kHandle, 9, 9);
-  chart.Type1Table[marked].attr = model::kMarkPath;
-  chart.header.showChartColours = 1;
-  const std::vector<model::TextRecord> lines = {testing_support::TextLine(0, 0.3f, "BOLD", '^'),
-                                                testing_support::TextLine(0, 0.6f, "Mlink", '~')};
-  chart.Type1Table[slot].textRef = testing_support::AppendText(chart.text.texts, lines);
-  request.style.showColours = true;
+  ColourTheChart();
 
   const auto colours = [](const RecordingSurface& page) {
     std::set<std::tuple<int, int, int>> seen;
@@ -237,6 +256,49 @@ TEST_F(PrintFixture, BlackLinesPrintNoColour) {
   ASSERT_EQ(render::PrintChart(black, state, request), 1);
   for (const auto& page : black.pages) {
     EXPECT_THAT(colours(*page), testing::IsSubsetOf({std::tuple<int, int, int>{0, 0, 0}}));
+  }
+}
+
+TEST_F(PrintFixture, BlackLinesPutNoColourInAPdf) {
+  ColourTheChart();
+  // The colours the pages select for strokes and fills, but white.
+  const auto colours = [](const testing_support::PdfRead& read) {
+    std::set<std::string> seen;
+    static const std::regex kColour(R"(([\d.]+ [\d.]+ [\d.]+) (RG|rg))");
+    for (const auto& page : read.pages) {
+      for (auto it = std::sregex_iterator(page.content.begin(), page.content.end(), kColour);
+           it != std::sregex_iterator(); ++it) {
+        seen.insert((*it)[1]);
+      }
+    }
+    seen.erase("1 1 1");
+    return seen;
+  };
+  EXPECT_GT(colours(PrintPdf()).size(), 1u);
+  request.style.blackOnly = true;
+  EXPECT_THAT(colours(PrintPdf()), testing::IsSubsetOf({std::string("0 0 0")}));
+}
+
+TEST_F(PrintFixture, APdfShowsTheLabelsAndTitleBlockAsTextInEitherFont) {
+  platform::SilentMessages messages;
+  ASSERT_EQ(render::LoadVectorFont(font, testing_support::ShippedFilesFolder().string(), messages),
+            0);
+  for (const int fontChoice : {render::kFontVector, render::kFontSans}) {
+    SCOPED_TRACE(fontChoice);
+    request.style.fontChoice = fontChoice;
+    const testing_support::PdfRead read = PrintPdf();
+    ASSERT_EQ(read.fault, "");
+    ASSERT_EQ(read.pages.size(), 6u);
+    const auto has = [&](std::size_t page, const std::string& text) {
+      return std::count(read.pages[page].texts.begin(), read.pages[page].texts.end(), text) > 0;
+    };
+    EXPECT_TRUE(has(0, "HEADING"));
+    EXPECT_FALSE(has(1, "HEADING"));
+    // Column numbers on the first strip's pages, row letters on each strip's first page.
+    EXPECT_TRUE(has(0, "1") && has(0, "16") && has(0, "A") && has(0, "U"));
+    EXPECT_TRUE(has(1, "17") && !has(1, "A"));
+    EXPECT_TRUE(has(3, "V") && !has(3, "17"));
+    EXPECT_FALSE(has(4, "V"));
   }
 }
 

@@ -18,4 +18,17 @@ std::vector<platform::LineF> RecordingSurface::Lines() const {
   return out;
 }
 
+void RecordingSurface::DrawStrokeText(const platform::StrokeText& text) {
+  StrokeTextOp op{std::string(text.codes.begin(), text.codes.end()),
+                  {text.penX.begin(), text.penX.end()},
+                  text.top,
+                  text.lineWidth,
+                  text.glyphs->Width(),
+                  text.glyphs->Height(),
+                  text.codes.empty() ? std::vector<platform::LineF>{}
+                                     : text.glyphs->Strokes(text.codes[0]),
+                  pen_};
+  ops.push_back(std::move(op));
+}
+
 }  // namespace testing_support

@@ -43,12 +43,24 @@ struct TextOp {
   platform::FontSpec font;
   platform::Rgb colour;
 };
+// A run of the vector font given to a surface that takes stroke texts, with the strokes of its
+// first glyph.
+struct StrokeTextOp {
+  std::string codes;
+  std::vector<double> penX;
+  double top;
+  int lineWidth;
+  double glyphWidth, glyphHeight;
+  std::vector<platform::LineF> firstGlyphStrokes;
+  platform::Pen pen;
+};
 struct CopyOp {
   platform::Rect source;
   int destX, destY;
 };
 
-using DrawOp = std::variant<LineOp, EllipseOp, ArcOp, PolygonOp, RectangleOp, FillOp, TextOp, CopyOp>;
+using DrawOp = std::variant<LineOp, EllipseOp, ArcOp, PolygonOp, RectangleOp, FillOp, TextOp,
+                            StrokeTextOp, CopyOp>;
 
 class RecordingSurface final : public platform::Surface {
  public:
@@ -73,6 +85,8 @@ class RecordingSurface final : public platform::Surface {
   void FillRect(const platform::Rect& box, platform::Rgb colour) override {
     ops.push_back(FillOp{box, colour});
   }
+  bool TakesStrokeText() const override { return takesStrokeText; }
+  void DrawStrokeText(const platform::StrokeText& text) override;
   void SetFont(const platform::FontSpec& font) override { font_ = font; }
   void SetTextColour(platform::Rgb colour) override { textColour_ = colour; }
   void DrawText(double x, double y, std::string_view cp1252) override {
@@ -106,6 +120,7 @@ class RecordingSurface final : public platform::Surface {
   }
 
   std::vector<DrawOp> ops;
+  bool takesStrokeText = false;  // vector-font texts come as runs of glyphs (a PDF's font)
 
  private:
   bool printer_;
