@@ -290,12 +290,10 @@ void PdfSurface::SetSpacing(Batch& batch, double charSpacing, double wordSpacing
 void PdfSurface::DrawStrokeText(const StrokeText& text) {
   const std::size_t count = std::min(text.codes.size(), text.penX.size());
   if (count == 0) return;
-  const double height = std::max(1.0, text.glyphs->Height());
-  const double reach = 2 * height + text.lineWidth;
+  // A text wholly off the page is left out; its glyphs stay within twice their height.
+  const double reach = 2 * std::max(1.0, text.glyphs->Height()) + text.lineWidth;
   if (OutsidePage({text.penX.front() - reach, text.top - reach},
-                  {text.penX[count - 1] + reach, text.top + reach}, 0) &&
-      OutsidePage({text.penX.front() - reach, text.top + reach},
-                  {text.penX[count - 1] + reach, text.top - reach}, 0)) {
+                  {text.penX[count - 1] + reach, text.top + reach}, 0)) {
     return;
   }
   Batch& batch = BatchOf(pen_);

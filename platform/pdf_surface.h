@@ -84,6 +84,7 @@ class PdfSurface final : public Surface {
 
   Batch& BatchOf(const Pen& pen);
   void AddSegment(Batch& batch, PointF from, PointF to);
+  // Whether both points lie beyond the same edge of the page by more than `reach`.
   bool OutsidePage(PointF a, PointF b, double reach) const;
   // Writes every pending batch, in the order their pens were first used since the last write.
   void Flush();

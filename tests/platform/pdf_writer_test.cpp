@@ -93,6 +93,7 @@ TEST(PdfWriterTest, StrokesOfAPenAreOnePathJoinedWhereTheyMeet) {
   }
   // Wholly outside the page: left out.
   s.DrawSegments(std::vector<LineF>{{{-50, 10}, {-20, 900}}, {{10, 5000}, {20, 6000}}});
+  DrawBars(s, "GONE", 100, 4000);
   ASSERT_TRUE(job->EndPage());
   ASSERT_TRUE(job->EndDocument());
   const testing_support::PdfRead read = ReadPdf(pdf);
@@ -101,6 +102,7 @@ TEST(PdfWriterTest, StrokesOfAPenAreOnePathJoinedWhereTheyMeet) {
   EXPECT_EQ(Count(content, std::regex(R"(\bS\n)")), 2);
   EXPECT_EQ(Count(content, std::regex(R"( m\b)")), 1 + 100);
   EXPECT_EQ(Count(content, std::regex(R"( l\b)")), 100 + 100);
+  EXPECT_EQ(content.find("GONE"), std::string::npos);
 }
 
 TEST(PdfWriterTest, AFillCoversWhatWasDrawnBeforeItAndNotWhatFollows) {
