@@ -132,6 +132,27 @@ std::string Sentence(std::string_view text) {
   return sentence + ".";
 }
 
+// The width of a terminal that the usage is laid out for.
+constexpr std::size_t kTerminalWidth = 80;
+constexpr std::size_t kDescriptionIndent = 6;
+
+// The words of `text` in lines of at most kTerminalWidth - 1 characters, each indented by
+// `indent` blanks; a word longer than a line stands alone on its line.
+std::string Wrapped(std::string_view text, std::size_t indent) {
+  const std::string margin(indent, ' ');
+  std::istringstream words{std::string(text)};
+  std::string out, line, word;
+  while (words >> word) {
+    if (!line.empty() && indent + line.size() + 1 + word.size() >= kTerminalWidth) {
+      out += margin + line + '\n';
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) out += margin + line + '\n';
+  return out;
+}
+
 std::string Upper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -144,15 +165,24 @@ std::string_view ProgramVersion() { return DRUVAN_VERSION; }
 
 std::string UsageText(const ProgramForms& program) {
   const std::vector<CommandForm> forms = AllForms(program);
-  std::size_t width = 0;
-  for (const CommandForm& form : forms) width = std::max(width, FormCall(form).size());
-  std::string text = "Usage:\n";
+  const std::string lead = "  " + std::string(program.program) + ' ';
+  std::size_t width = 0, widest = 0;
   for (const CommandForm& form : forms) {
-    std::string call = FormCall(form);
-    call.resize(width, ' ');
-    text += "  " + std::string(program.program) + ' ' + call + "  " +
-            std::string(form.description) + '\n';
+    width = std::max(width, FormCall(form).size());
+    widest = std::max(widest, form.description.size());
   }
+  std::string text = "Usage:\n";
+  if (lead.size() + width + 2 + widest <= kTerminalWidth) {
+    for (const CommandForm& form : forms) {
+      std::string call = FormCall(form);
+      call.resize(width, ' ');
+      text += lead + call + "  " + std::string(form.description) + '\n';
+    }
+    return text;
+  }
+  // Too wide for one column: each form's call on its own line, its description below it.
+  for (const CommandForm& form : forms)
+    text += lead + FormCall(form) + '\n' + Wrapped(form.description, kDescriptionIndent);
   return text;
 }
 

@@ -171,6 +171,28 @@ TEST(CommandFormsTest, UsageListsEveryFormInOneColumn) {
             "  prog --version    show the version\n");
 }
 
+// A table too wide for one column of an 80-column terminal: each call on its own line, its
+// description wrapped below it, no line wider than the terminal.
+TEST(CommandFormsTest, UsageTooWideForOneColumnPutsDescriptionsUnderTheirCalls) {
+  static constexpr platform::CommandForm kWideForms[] = {
+      {"--report data", "CHART --path CELLS [--detail] [--csv]",
+       "write the data report of the path through CELLS to standard output: its summary, its "
+       "detail, or its delimited form",
+       RunForm},
+  };
+  static constexpr platform::ProgramForms kWideProgram = {"wide", "a wide program", "", kWideForms};
+  const std::string usage = platform::UsageText(kWideProgram);
+  EXPECT_EQ(usage,
+            "Usage:\n"
+            "  wide --report data CHART --path CELLS [--detail] [--csv]\n"
+            "      write the data report of the path through CELLS to standard output: its\n"
+            "      summary, its detail, or its delimited form\n"
+            "  wide --help\n"
+            "      show this help\n"
+            "  wide --version\n"
+            "      show the version\n");
+}
+
 TEST(CommandFormsTest, ManualPageHasASynopsisLineAndAnEntryForEachForm) {
   const std::string page = platform::ManualPage(kProgram);
   EXPECT_TRUE(page.starts_with(".TH PROG 1 "));
