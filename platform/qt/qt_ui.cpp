@@ -1,5 +1,6 @@
 #include "platform/qt/qt_ui.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileSystemModel>
@@ -69,9 +70,14 @@ QtUi::QtUi(QWidget* parent, const std::string& helpFolder)
 
 QtUi::~QtUi() = default;
 
+QWidget* QtUi::DialogParent() const {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return parent_;
+}
+
 Answer QtUi::MessageBox(const std::string& caption, const std::string& text, Buttons buttons,
                         Icon icon) {
-  QMessageBox box(parent_);
+  QMessageBox box(DialogParent());
   box.setWindowTitle(ToQ(caption));
   box.setText(ToQ(text));
   box.setIcon(icon == Icon::Error     ? QMessageBox::Critical
@@ -93,18 +99,19 @@ Answer QtUi::MessageBox(const std::string& caption, const std::string& text, But
 }
 
 std::optional<FileDialogResult> QtUi::OpenFileDialog(const FileDialogRequest& request) {
-  return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
+  return RunFileDialog(DialogParent(), request, QFileDialog::AcceptOpen);
 }
 
 std::optional<FileDialogResult> QtUi::SaveFileDialog(const FileDialogRequest& request) {
-  return RunFileDialog(parent_, request, QFileDialog::AcceptSave);
+  return RunFileDialog(DialogParent(), request, QFileDialog::AcceptSave);
 }
 
 std::optional<Rgb> QtUi::ChooseColour(Rgb initial, std::vector<Rgb>& custom) {
   for (int i = 0; i < static_cast<int>(custom.size()) && i < QColorDialog::customCount(); ++i) {
     QColorDialog::setCustomColor(i, QColor(custom[i].r, custom[i].g, custom[i].b));
   }
-  const QColor chosen = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), parent_);
+  const QColor chosen =
+      QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), DialogParent());
   for (int i = 0; i < static_cast<int>(custom.size()) && i < QColorDialog::customCount(); ++i) {
     const QColor c = QColorDialog::customColor(i);
     custom[i] = Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
@@ -119,7 +126,7 @@ std::unique_ptr<PrintJob> QtUi::PrintDialog(PrintSettings& settings) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setPageOrientation(settings.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   if (!settings.fileName.empty()) printer->setOutputFileName(ToQ(settings.fileName));
-  QPrintDialog dialog(printer.get(), parent_);
+  QPrintDialog dialog(printer.get(), DialogParent());
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   const QPageSize paper = printer->pageLayout().pageSize();
   settings.toFile = !printer->outputFileName().isEmpty();

@@ -32,6 +32,11 @@ class QtUi final : public Ui {
   bool SearchHelp(const std::string& word) override;
 
  private:
+  // The window the user works in (a modeless report or tool window as much as the main
+  // window), so that a dialog opened from it sits over it and gives the keyboard back to it;
+  // the main window when no window of the program is active.
+  QWidget* DialogParent() const;
+
   QWidget* parent_;
   HelpWindow help_;
 };

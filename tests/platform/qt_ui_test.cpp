@@ -1,5 +1,7 @@
-// The real file dialog of QtUi: a dialog for programs filters its listing through a model of its
-// own, which goes with the dialog when it closes.
+// The real dialogs of QtUi: a dialog for programs filters its listing through a model of its
+// own, which goes with the dialog when it closes; a dialog belongs to the window the user works
+// in, so that one opened from a modeless tool window sits over it and gives the keyboard back
+// to it when it closes, not to the main window.
 #include "platform/qt/qt_ui.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +9,11 @@
 
 #include <QAbstractProxyModel>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 
@@ -47,6 +52,46 @@ TEST(QtUiTest, AProgramDialogFiltersItsListingAndClosesWhole) {
   EXPECT_FALSE(ui.OpenFileDialog(request).has_value());
   EXPECT_TRUE(filtered);
   fs::remove_all(folder);
+}
+
+// Runs the event loop until `window` is the active window (or a second has passed).
+bool WaitActive(QWidget* window) {
+  QElapsedTimer clock;
+  clock.start();
+  while (QApplication::activeWindow() != window && clock.elapsed() < 1000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return QApplication::activeWindow() == window;
+}
+
+// Shows a message box through `ui` and answers it; the widget the box was parented to.
+QWidget* MessageBoxParent(platform::QtUi& ui) {
+  QWidget* parent = nullptr;
+  QTimer::singleShot(0, [&parent] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      parent = box->parentWidget();
+      box->accept();
+    }
+  });
+  ui.MessageBox("Caption", "Text", platform::Buttons::Ok, platform::Icon::Information);
+  return parent;
+}
+
+TEST(QtUiTest, ADialogBelongsToTheActiveWindowOrElseToTheMainWindow) {
+  testing_support::TestApplication();
+  QWidget main;
+  QWidget tool(&main, Qt::Tool);
+  platform::QtUi ui(&main, "");
+  main.show();
+  tool.show();
+
+  tool.activateWindow();
+  ASSERT_TRUE(WaitActive(&tool));
+  EXPECT_EQ(MessageBoxParent(ui), &tool);
+
+  tool.hide();
+  main.hide();
+  ASSERT_TRUE(WaitActive(nullptr));
+  EXPECT_EQ(MessageBoxParent(ui), &main);
 }
 
 }  // namespace
