@@ -1,5 +1,6 @@
 #include "playscript/procedure_html.h"
 
+#include "model/grid_pos.h"
 #include "model/model_texts.h"
 #include "model/symbols.h"
 #include "platform/codepage.h"
@@ -145,9 +146,10 @@ std::string ProcedureHtml(const Procedure& p) {
   for (const ProcedureSection& section : p.sections) {
     if (section.segment) {
       const reports::PlayscriptSegment& s = *section.segment;
-      html += "<h2>Segment " + std::to_string(s.number + 1) + ": row " + std::to_string(s.row) +
-              ", columns " + std::to_string(s.startColumn) + " to " + std::to_string(s.endColumn) +
-              "</h2>\n";
+      // The row by its letters, as the chart's margin names it.
+      html += "<h2>Segment " + std::to_string(s.number + 1) + ": row " +
+              model::FormatGridPos(s.row) + ", columns " + std::to_string(s.startColumn) +
+              " to " + std::to_string(s.endColumn) + "</h2>\n";
     }
     html +=
         "<table width=\"100%\">\n"

@@ -174,7 +174,7 @@ TEST_F(PlayscriptWindowTest, BuildReportWritesTheSegmentGroupForTheProgram) {
       testing_support::RunProgram({(testing_support::ShippedFilesFolder() / "playscript").string(),
                                    "--no-open", Work("plwhole.dat").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(FileText(Work("plwhole.html")).find("<h2>Segment 1: row 5, columns 1 to 12</h2>"),
+  EXPECT_NE(FileText(Work("plwhole.html")).find("<h2>Segment 1: row E, columns 1 to 12</h2>"),
             std::string::npos);
 }
 

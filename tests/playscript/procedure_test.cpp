@@ -101,7 +101,7 @@ TEST(ProcedureFileTest, AMultiPathFileHasASectionForEachSegment) {
   // The Alternative without a text is no step; the segment's steps number on.
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0], (ProcedureRow{Kind::Step, 2, "CLERK", {"TO STORE"}, "STORE"}));
-  EXPECT_NE(playscript::ProcedureHtml(p).find("<h2>Segment 2: row 12, columns 9 to 13</h2>"),
+  EXPECT_NE(playscript::ProcedureHtml(p).find("<h2>Segment 2: row L, columns 9 to 13</h2>"),
             std::string::npos);
 }
 
