@@ -1,15 +1,23 @@
 #include "editor/path_selection/selection_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/shell/window_place.h"
 #include "editor/text_dialogs/text_dialog_parts.h"
 
 namespace editor {
+namespace {
+
+// Room beside the title for a window frame's icon and buttons, in pixels.
+constexpr int kTitleRoom = 120;
+
+}  // namespace
 
 SelectionWindow::SelectionWindow(const SelectionLayout& layout, const platform::LangTable& lang,
                                  QWidget* parent)
@@ -39,7 +47,13 @@ SelectionWindow::SelectionWindow(const SelectionLayout& layout, const platform::
   row->addWidget(button(this, layout.close));
   row->addWidget(button(this, layout.help));
   column->addLayout(row);
-  setFixedSize(sizeHint());
+  // The buttons alone make a window too narrow for its whole title beside a frame's buttons.
+  QSize size = sizeHint();
+  QFont titleFont = font();  // frames draw their titles in bold
+  titleFont.setBold(true);
+  size.setWidth(std::max(size.width(),
+                         QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleRoom));
+  setFixedSize(size);
 }
 
 void SelectionWindow::ShowAt(QPoint topLeft) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -89,6 +90,15 @@ class PlayscriptWindowTest : public testing_support::ShellFixture {
   std::optional<ProcedureChart> procedure_;
   editor::SelectionWindow* playscript_ = nullptr;
 };
+
+// A frame's title "Playscript Reports" is not cut short over the narrow column of buttons.
+TEST_F(PlayscriptWindowTest, TheWindowIsWideEnoughForItsWholeTitle) {
+  QFont bold = playscript_->font();
+  bold.setBold(true);
+  EXPECT_EQ(playscript_->windowTitle(), "Playscript Reports");
+  EXPECT_GE(playscript_->width(),
+            QFontMetrics(bold).horizontalAdvance(playscript_->windowTitle()) + 100);
+}
 
 TEST_F(PlayscriptWindowTest, PrintStartsThePlayscriptProgramWithTheStepsOfThePath) {
   SelectAndPrint();
