@@ -195,7 +195,7 @@ TimeFigureLayout DrawTimeFigures(Surface& surface, const reports::TimeFigures& f
              Percent(r.times.ValueAddedShare()) + " " + texts.valueAdded);
       p.StackedBar(r.times, scale);
     }
-    p.Line(texts.expected + " " + p.Time(figures.ExpectedSeconds()));
+    p.Line(texts.expected + " " + p.Time(figures.expectedSeconds));
     p.Gap();
   }
   for (const reports::PathFigure& f : figures.paths) {

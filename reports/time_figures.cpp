@@ -63,12 +63,6 @@ double ClassTimes::ValueAddedShare() const {
   return total > 0 ? seconds[ClassIndex(TimeClass::ValueAdded)] / total : 0;
 }
 
-double TimeFigures::ExpectedSeconds() const {
-  double expected = 0;
-  for (const RouteFigure& route : routes) expected += route.probability * route.times.Total();
-  return expected;
-}
-
 TimeFigures DataPathFigures(const model::Chart& chart, std::span<const model::DataPathLine> path) {
   TimeFigures figures;
   for (const model::DataPathLine& line : path) {
@@ -106,6 +100,9 @@ TimeFigures GroupFigures(model::Chart& chart, const std::vector<model::SegmentSp
   std::vector<SegmentValues> values;
   for (const model::SegmentSpan& span : common) values.push_back(ComputeSegmentValues(chart, span));
   const std::vector<std::vector<int>> routes = GroupRoutes(chart, common);
+  const std::vector<double> probability = SegmentProbabilities(routes, values);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    figures.expectedSeconds += probability[i] * values[i].Total();
   // The time of each step of the group, once, whichever routes pass it.
   std::vector<std::vector<int>> steps;
   for (std::size_t i = 0; i < common.size(); ++i) {

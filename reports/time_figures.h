@@ -70,8 +70,10 @@ struct TimeFigures {
   std::vector<LongStep> longest;    // longest first, at most kMaxLongSteps
   std::vector<RouteFigure> routes;  // a multi-path report's routes; empty otherwise
   double totalSeconds = 0;          // every path together
-  // The routes' times weighted by their probabilities (multi-path reports only).
-  double ExpectedSeconds() const;
+  // A multi-path report's weighted total time, as its lines give it: each segment of the group
+  // once, weighted by the probability of reaching it. Where the branch frequencies add up to
+  // 100 % this is the routes' times weighted by their probabilities.
+  double expectedSeconds = 0;
 };
 
 inline constexpr std::size_t kMaxLongSteps = 10;

@@ -80,6 +80,7 @@ TEST(TimeFiguresDrawingTest, RoutesShowTheirProbabilityAndTheExpectedTime) {
   f.routes[0].times.Add(TimeClass::Transport, 100);
   f.routes.push_back({"Route 2", 0.4, {}});
   f.routes[1].times.Add(TimeClass::Transport, 50);
+  f.expectedSeconds = 80;
   render::DrawTimeFigures(s, f, {}, kArea, kLine, 8);
   EXPECT_TRUE(Shows(s, "Route 1  p = 60 %  1 Min 40 Sec  0 % value-added"));
   EXPECT_TRUE(Shows(s, "Expected time: 1 Min 20 Sec"));

@@ -88,33 +88,29 @@ TEST(TimeFigureParts, DistancesAreAddedUpByUnit) {
   }
 }
 
-TEST(TimeFigureParts, TheExpectedTimeWeighsEachRouteByItsProbability) {
-  reports::TimeFigures f;
-  f.routes.push_back({"A", 0.6, {}});
-  f.routes.back().times.Add(TimeClass::Delay, 100);
-  f.routes.push_back({"B", 0.4, {}});
-  f.routes.back().times.Add(TimeClass::Transport, 50);
-  EXPECT_DOUBLE_EQ(f.ExpectedSeconds(), 80);
-}
-
 }  // namespace
 
 namespace {
 
-TEST(GroupFiguresTest, ARouteForEachPathWithItsProbabilityAndTheExpectedTime) {
+// The figures of the branch routes' group from J5 to L16.
+reports::TimeFigures BranchGroupFigures(testing_support::ChartBuilder& builder) {
   const std::filesystem::path work =
       std::filesystem::temp_directory_path() / ("druvan_group_figures_" + std::to_string(getpid()));
   std::filesystem::create_directories(work);
-  testing_support::ChartBuilder builder;
-  testing_support::BuildBranchRoutes(builder);
   model::PathSelection selection(builder.chart(), work.string() + "/");
   selection.PickStartSegment();
   selection.Click(5, 10);
   selection.PickEndSegment();
   selection.Click(16, 12);
-  const reports::TimeFigures figures =
-      reports::GroupFigures(builder.chart(), selection.group().common());
+  reports::TimeFigures figures = reports::GroupFigures(builder.chart(), selection.group().common());
   std::filesystem::remove_all(work);
+  return figures;
+}
+
+TEST(GroupFiguresTest, ARouteForEachPathWithItsProbabilityAndTheExpectedTime) {
+  testing_support::ChartBuilder builder;
+  testing_support::BuildBranchRoutes(builder);
+  const reports::TimeFigures figures = BranchGroupFigures(builder);
 
   ASSERT_EQ(figures.routes.size(), 2u);
   EXPECT_EQ(figures.routes[0].name, "Path 1");
@@ -123,12 +119,28 @@ TEST(GroupFiguresTest, ARouteForEachPathWithItsProbabilityAndTheExpectedTime) {
   EXPECT_DOUBLE_EQ(figures.routes[0].times.Total(), 17 * 60);
   EXPECT_DOUBLE_EQ(figures.routes[1].times.Total(), 27 * 60);
   // 17 Min at 70 % and 27 Min at 30 %: the report's weighted 20 Min.
-  EXPECT_NEAR(figures.ExpectedSeconds(), 20 * 60, 1e-9);
+  EXPECT_NEAR(figures.expectedSeconds, 20 * 60, 1e-9);
   // Each step of the group once, though both routes pass the first and the last.
   EXPECT_DOUBLE_EQ(figures.totalSeconds, (5 + 10 + 20 + 2) * 60);
   ASSERT_EQ(figures.longest.size(), 4u);
   EXPECT_DOUBLE_EQ(figures.longest[0].seconds, 20 * 60);
   EXPECT_NEAR(figures.longest.back().cumulative, 1, 1e-12);
+}
+
+TEST(GroupFiguresTest, TheExpectedTimeIsTheReportsWeightedTotalWhereTheFrequenciesMissPart) {
+  // Branch frequencies of 70 % and 10 % (a user left 20 % unaccounted for): the report weighs
+  // each segment once by the probability of reaching it, so the steps before the fork and after
+  // the rejoin count in full: 5 + 0.7 x 10 + 0.1 x 20 + 2 = 16 Min, not 0.7 x 17 + 0.1 x 27.
+  testing_support::ChartBuilder builder;
+  testing_support::BuildBranchRoutes(builder);
+  for (auto [slot, line] : builder.chart().Type2Table) {
+    if (line.kind == model::kAlternative && line.row2 == 14)
+      testing_support::SetNote(builder.chart(), 2, slot, 1, "10");
+  }
+  const reports::TimeFigures figures = BranchGroupFigures(builder);
+  ASSERT_EQ(figures.routes.size(), 2u);
+  EXPECT_DOUBLE_EQ(figures.routes[1].probability, 0.1);
+  EXPECT_NEAR(figures.expectedSeconds, 16 * 60, 1e-9);
 }
 
 }  // namespace
