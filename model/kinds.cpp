@@ -33,4 +33,12 @@ std::string KindName(const Chart& chart, int kind) {
   return chart.texts.kindNames[kind].substr(0, kMaxKindNameLength);
 }
 
+int StepCount(const Chart& chart) {
+  constexpr int kStepKinds[] = {kOriginate, kAddAlter,   kHandle,  kTransport,
+                                kInspect,   kStoreDelay, kDestroy, kDoOperation};
+  int steps = 0;
+  for (int kind : kStepKinds) steps += chart.KindCounts[kind];
+  return steps;
+}
+
 }  // namespace model

@@ -17,4 +17,8 @@ int KindTableMap(int kind);
 // and an empty text for any other kind.
 std::string KindName(const Chart& chart, int kind);
 
+// The steps of a chart: how many process symbols it holds, the KindCounts of Originate,
+// Add/Alter, Handle, Transport, Inspect, Store/Delay, Destroy and Do Operation.
+int StepCount(const Chart& chart);
+
 }  // namespace model

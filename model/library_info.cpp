@@ -9,15 +9,6 @@
 namespace model {
 namespace {
 
-constexpr std::array<int, 8> kStepKinds = {kOriginate,  kAddAlter,   kHandle,  kTransport,
-                                           kInspect,    kStoreDelay, kDestroy, kDoOperation};
-
-int StepCount(const Chart& chart) {
-  int steps = 0;
-  for (int kind : kStepKinds) steps += chart.KindCounts[kind];
-  return steps;
-}
-
 std::string Line(const char* name, const std::string& value) {
   return std::string(name) + ": " + value + "\n";
 }

@@ -125,6 +125,8 @@ void UndoEntry(Chart& chart, const JournalEntry& e) {
     if (e.a == 1) UndoBackTo(chart, StartsWith(first), UndoEnclosed);
   } else if (e.Is("MV")) {
     if (e.a == 1) UndoBackTo(chart, IsCode("MV"), UndoEnclosed);
+  } else if (e.Is("GP")) {
+    if (e.a == 1) UndoBackTo(chart, IsCode("GP"), UndoEntry);
   } else if (e.Is("CS")) {
     SetAttr(chart, e.a, e.d, e.b);
   } else if (e.Is("C2")) {
@@ -168,6 +170,8 @@ void RedoEntry(Chart& chart, const JournalEntry& e) {
     RedoForwardTo(chart, StartsWith(first), RedoEnclosed);
   } else if (e.Is("MV")) {
     if (e.a == 0) RedoForwardTo(chart, IsCode("MV"), RedoEnclosed);
+  } else if (e.Is("GP")) {
+    if (e.a == 0) RedoForwardTo(chart, IsCode("GP"), RedoEntry);
   } else if (e.Is("CS")) {
     SetAttr(chart, e.a, e.d, e.c);
   } else if (e.Is("C1")) {

@@ -129,7 +129,10 @@ int PendingLiftRecord(const Chart& chart, int table) {
   return lift ? last : -1;
 }
 
-void GroupJournalRecords(Chart& chart, int first) {
+namespace {
+
+// Puts markers of `code` (a = 0 before, a = 1 after) around the records from `first` on.
+void BracketJournalRecords(Chart& chart, int first, std::string_view code) {
   UndoJournal& journal = chart.journal;
   if (chart.BulkEditOn || !JournalAccepts(chart) || first < 0 || first >= journal.JournalCount ||
       journal.JournalCount + 2 > kJournalCapacity) {
@@ -137,10 +140,16 @@ void GroupJournalRecords(Chart& chart, int first) {
   }
   journal.RedoMark = 0;
   journal.records.resize(journal.JournalCount);
-  journal.records.insert(journal.records.begin() + first, MakeRecord(chart, "MV", 0, 0, 0, 0));
-  journal.records.push_back(MakeRecord(chart, "MV", 1, 0, 0, 0));
+  journal.records.insert(journal.records.begin() + first, MakeRecord(chart, code, 0, 0, 0, 0));
+  journal.records.push_back(MakeRecord(chart, code, 1, 0, 0, 0));
   journal.JournalCount = static_cast<std::int16_t>(journal.JournalCount + 2);
 }
+
+}  // namespace
+
+void GroupJournalRecords(Chart& chart, int first) { BracketJournalRecords(chart, first, "MV"); }
+
+void GroupJournalChanges(Chart& chart, int first) { BracketJournalRecords(chart, first, "GP"); }
 
 JournalEntry ReadJournal(const Chart& chart, int index) {
   JournalEntry entry;

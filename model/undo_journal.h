@@ -12,7 +12,8 @@
 //   "C1" ... "C2" around "CS" records (colour changes);
 //   "DR" (a, b) and "DC" (a, b) before and after a row or column deletion;
 //   "MV" (a = 0 and a = 1) around a move: the removal that lifted a symbol and the records of
-//     the placement that put it down again (GroupJournalRecords).
+//     the placement that put it down again (GroupJournalRecords);
+//   "GP" (a = 0 and a = 1) around a change made of other changes (GroupJournalChanges).
 // The records of a move are written by two clicks: they are grouped once the second one has
 // placed the symbol.
 #include <array>
@@ -110,6 +111,10 @@ int PendingLiftRecord(const Chart& chart, int table);
 // and one Redo repeats: "MV" markers go before and after them. Nothing happens when `first`
 // names no record in force, while journalling is off or when the markers do not fit.
 void GroupJournalRecords(Chart& chart, int first);
+
+// The same for changes of any kind, row and column operations and groups among them: "GP"
+// markers go around them, and one Undo reverses each change inside in turn, newest first.
+void GroupJournalChanges(Chart& chart, int first);
 
 // Record `index` decoded; an index outside the journal gives an entry with an empty code.
 JournalEntry ReadJournal(const Chart& chart, int index);

@@ -193,6 +193,10 @@ int SaveAsCommand(Shell& shell) {
     m.ShowMessage(kMsgApprovedSameName, platform::Severity::Error);
     return 0;
   }
+  if (s.summaryShown && SameFile(model::ChartSavePath(chosen.path), s.summarySourcePath)) {
+    m.ShowMessage(kMsgSummaryOverSource, platform::Severity::Error);
+    return 0;
+  }
   if (model::IsReadOnlyFile(chosen.path)) {
     m.ShowMessage(kMsgReadOnlyTarget, platform::Severity::Error, platform::Buttons::Ok,
                   chosen.path);

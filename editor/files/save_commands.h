@@ -21,6 +21,7 @@ inline constexpr int kMsgApprovedNeedsNewName = 121;
 inline constexpr int kMsgReadOnlyTarget = 136;
 inline constexpr int kMsgChartNotSaved = 137;
 inline constexpr int kMsgReplaceSummaryFile = 148;
+inline constexpr int kMsgSummaryOverSource = 171;
 inline constexpr int kSavingStatusRecord = 456;
 inline constexpr int kRevisionNoteRecord = 332;
 

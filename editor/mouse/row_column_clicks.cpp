@@ -6,6 +6,7 @@
 #include "editor/mouse/edit_operation.h"
 #include "editor/shell/shell.h"
 #include "model/chart.h"
+#include "model/column_contents.h"
 #include "model/edit_ops.h"
 #include "model/kind_roles.h"
 
@@ -27,8 +28,8 @@ enum Operation { kInsertRows = 1, kInsertColumns = 2, kDeleteRows = 3, kDeleteCo
 
 bool IsRowOperation(int operation) { return operation == kInsertRows || operation == kDeleteRows; }
 
-// OK in the box that counts the symbols going with deleted rows.
-bool ConfirmRowDeletion(Shell& shell, int count) {
+// OK in the box that counts the symbols going with deleted rows or columns.
+bool ConfirmSymbolDeletion(Shell& shell, int count) {
   char text[96];
   std::snprintf(text, sizeof text, "%3d %s", count,
                 shell.lang().LangTextUtf8(kRowDeletionText).c_str());
@@ -44,7 +45,7 @@ void DeleteRowsAsked(Shell& shell, int first, int second) {
     return;
   }
   const int count = CountSymbolsOnRows(chart, first, second);
-  if (count > 0 && !ConfirmRowDeletion(shell, count)) return;
+  if (count > 0 && !ConfirmSymbolDeletion(shell, count)) return;
   model::DeleteRows(chart, first, second);
 }
 
@@ -54,6 +55,8 @@ void DeleteColumnsAsked(Shell& shell, int first, int second) {
     shell.messages().ShowMessage(kTitleBlockMessage, platform::Severity::Error);
     return;
   }
+  const int count = model::CountColumnSymbols(chart, first, second);
+  if (count > 0 && !ConfirmSymbolDeletion(shell, count)) return;
   model::DeleteColumns(chart, first, second);
 }
 

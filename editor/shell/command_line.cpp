@@ -19,6 +19,8 @@
 #include "platform/program_dir.h"
 #include "platform/work_dir.h"
 #include "reports/spelling_listing.h"
+#include "reports/symbol_counts.h"
+#include "reports/table_of_contents.h"
 #include "reports/word_lists.h"
 
 namespace editor {
@@ -26,17 +28,22 @@ namespace {
 
 constexpr int kMsgNoWordLists = 126;
 
+// Loads the chart a form works on; false when it does not load, which `err` is told.
+bool LoadFormChart(model::Chart& chart, const StreamMessages& messages, const std::string& path,
+                   std::ostream& err) {
+  if (model::LoadChart(chart, path) == 1) return true;
+  // A file that is missing or cannot be read has no message of its own.
+  if (messages.shown() == 0) err << "cannot read the chart file " << path << '\n';
+  return false;
+}
+
 }  // namespace
 
 int DumpChart(const std::string& chartPath, const std::string& dataFolder, std::ostream& out,
               std::ostream& err) {
   StreamMessages messages(err, CatalogIn(dataFolder));
   model::Chart chart(messages);
-  if (model::LoadChart(chart, chartPath) != 1) {
-    // A file that is missing or cannot be read has no message of its own.
-    if (messages.shown() == 0) err << "cannot read the chart file " << chartPath << '\n';
-    return 1;
-  }
+  if (!LoadFormChart(chart, messages, chartPath, err)) return 1;
   out << model::ChartJson(chart);
   out.flush();
   return out ? 0 : 1;
@@ -46,10 +53,7 @@ int ConvertChart(const std::string& inPath, const std::string& outPath,
                  const std::string& dataFolder, std::ostream& err) {
   StreamMessages messages(err, CatalogIn(dataFolder));
   model::Chart chart(messages);
-  if (model::LoadChart(chart, inPath) != 1) {
-    if (messages.shown() == 0) err << "cannot read the chart file " << inPath << '\n';
-    return 1;
-  }
+  if (!LoadFormChart(chart, messages, inPath, err)) return 1;
   const std::string target = model::ChartSavePath(outPath);
   if (model::IsReadOnlyFile(target)) {
     messages.ShowMessage(136, platform::Severity::Error, platform::Buttons::Ok, target);
@@ -64,10 +68,7 @@ int SpellChart(const std::string& chartPath, const std::string& dataFolder,
                const std::string& workDir, std::ostream& out, std::ostream& err) {
   StreamMessages messages(err, CatalogIn(dataFolder));
   model::Chart chart(messages);
-  if (model::LoadChart(chart, chartPath) != 1) {
-    if (messages.shown() == 0) err << "cannot read the chart file " << chartPath << '\n';
-    return 1;
-  }
+  if (!LoadFormChart(chart, messages, chartPath, err)) return 1;
   reports::WordLists lists;
   if (lists.Open(dataFolder, workDir) != 1) {
     messages.ShowMessage(kMsgNoWordLists, platform::Severity::Warning, platform::Buttons::Ok, {});
@@ -76,6 +77,20 @@ int SpellChart(const std::string& chartPath, const std::string& dataFolder,
   for (const std::string& line : reports::SpellingListing(chart, lists)) out << line << '\n';
   out.flush();
   return out ? 0 : 1;
+}
+
+int ListChart(ChartListing listing, const std::string& chartPath, const std::string& dataFolder,
+              std::ostream& out, std::ostream& err) {
+  return RunReportForm(chartPath, {}, dataFolder, out, err,
+                       [listing](ReportFormInput& input, std::ostream& lines, std::ostream&) {
+                         const model::Chart& chart = input.chart;
+                         for (const std::string& line :
+                              listing == ChartListing::kContents
+                                  ? reports::TocDisplayLines(reports::TableOfContents(chart))
+                                  : reports::CountsListing(chart))
+                           lines << line << '\n';
+                         return 0;
+                       });
 }
 
 namespace {
@@ -101,6 +116,16 @@ int RunDump(std::span<const std::string> arguments) {
   return DumpChart(arguments[0], platform::ProgramDir(), std::cout, std::cerr);
 }
 
+int RunContentsReport(std::span<const std::string> arguments) {
+  return ListChart(ChartListing::kContents, arguments[0], platform::ProgramDir(), std::cout,
+                   std::cerr);
+}
+
+int RunCountsReport(std::span<const std::string> arguments) {
+  return ListChart(ChartListing::kCounts, arguments[0], platform::ProgramDir(), std::cout,
+                   std::cerr);
+}
+
 int RunConvert(std::span<const std::string> arguments) {
   return ConvertChart(arguments[0], arguments[1], platform::ProgramDir(), std::cerr);
 }
@@ -115,6 +140,11 @@ constexpr platform::CommandForm kForms[] = {
     {"--image", "CHART OUT.png [--columns N]",
      "write the chart as the view shows it, N columns across, to the PNG file OUT.png",
      RunImageForm},
+    {"--report toc", "CHART", "list the chart's Labels by name with their cells",
+     RunContentsReport},
+    {"--report counts", "CHART",
+     "list how many symbols of each kind the chart holds and its size beside the limits",
+     RunCountsReport},
     {"--report data", "CHART --path CELLS [--detail] [--csv] [--figures OUT.png]",
      "write the data report of the path through CELLS (C9,E14: the cells a user would click) "
      "to standard output: its summary, its detail, or its delimited form; with --figures also "

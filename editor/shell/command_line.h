@@ -33,4 +33,12 @@ int ConvertChart(const std::string& inPath, const std::string& outPath,
 int SpellChart(const std::string& chartPath, const std::string& dataFolder,
                const std::string& workDir, std::ostream& out, std::ostream& err);
 
+// `druvan6 --report toc CHART` and `druvan6 --report counts CHART`: loads the chart and
+// writes its table of contents (the lines the dialog lists) or its symbol counts and limits
+// (reports::CountsListing) to `out`. A chart that does not load goes to `err`. Returns the
+// exit code: 0 when listed, 1 otherwise.
+enum class ChartListing { kContents, kCounts };
+int ListChart(ChartListing listing, const std::string& chartPath, const std::string& dataFolder,
+              std::ostream& out, std::ostream& err);
+
 }  // namespace editor

@@ -13,6 +13,7 @@
 #include "editor/diagnostics/connector_diagnostics.h"
 #include "editor/files/open_commands.h"
 #include "editor/files/save_commands.h"
+#include "editor/listings/listings_feature.h"
 #include "editor/path_selection/path_selection_feature.h"
 #include "editor/path_selection/selection_window.h"
 #include "editor/settings/recent_charts.h"
@@ -91,6 +92,9 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   chartAnalysis_->RegisterCommands(commands_);
   attributes_->RegisterCommands(commands_);
   RegisterConnectorDiagnostics(commands_, this);
+  RegisterListings(commands_, *this, [this](render::GridCell cell) {
+    chartWidget_->screenPaint().targetArrow = cell;
+  });
   chartWidget_->screenPaint().layers = this;
   chartWidget_->setFocusPolicy(Qt::StrongFocus);
   chartWidget_->installEventFilter(this);
@@ -139,6 +143,7 @@ bool MainWindow::ClampView() {
 
 void MainWindow::PrepareRepaint() {
   ClampView();
+  if (state_.summaryShown) ShowStatus(lang().LangText(kSummaryStatusRecord));
   mouse_.ShowPendingPlacement();
   // Block selection shows its marks blue and every other symbol black. The chart's colours
   // are hidden while a block or a path is being selected and come back when that ends.

@@ -27,7 +27,7 @@ const std::vector<MenuLayout>& Layout() {
         {kCmdUserZoomNumber, 19}, kSeparator, {kCmdOverviewZoom, 27}}},
       {9,  // text
        {{kCmdLabelTrace, 45}, {kCmdTextView, 46}, {kCmdAttributeView, 608}, {kCmdOverview, 69},
-        kSeparator, {kCmdLimits, 40}, kSeparator, {kCmdVersionHistory, 41}, kSeparator,
+        kSeparator, {kCmdSymbolCounts, 654}, {kCmdLimits, 40}, kSeparator, {kCmdVersionHistory, 41}, kSeparator,
         {kCmdLabelDatabase, 652}, {kCmdLabelDatabaseList, 653}, kSeparator,
         {kCmdRefresh, 48}}},
       {21,  // block
