@@ -22,7 +22,8 @@ constexpr int kLangTitle = 239;
 constexpr int kLangGroup = 402;
 constexpr int kLangCompress = 245;
 constexpr int kLangSummaryStatus = 323;
-constexpr int kHelpSummaryChart = 360;
+// Context 360 shows the help of a step kind; the summary chart has a page of its own.
+constexpr int kHelpSummaryChart = 396;
 constexpr int kMsgSummaryShown = 102;
 constexpr int kGroupId = 145;
 constexpr int kCompressId = 854;

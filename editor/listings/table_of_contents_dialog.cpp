@@ -23,7 +23,7 @@ constexpr int kLangListLabel = 231;
 constexpr int kLangGoToItem = 407;
 constexpr int kLangSaveReport = 235;
 constexpr int kLangClose = 109;
-// The Label database dialogs have context 375 too; the table of contents has a page of its own.
+// Context 375 is the Label database's; the table of contents has a page of its own.
 constexpr int kHelpTableOfContents = 395;
 constexpr int kMsgReportNotCreated = 18;
 constexpr int kListId = 822, kLabelId = 821, kGoToId = 823, kSaveId = 802;
