@@ -14,6 +14,7 @@
 #include "editor/files/open_commands.h"
 #include "editor/files/save_commands.h"
 #include "editor/listings/listings_feature.h"
+#include "editor/summary_key/summary_key_feature.h"
 #include "editor/path_selection/path_selection_feature.h"
 #include "editor/path_selection/selection_window.h"
 #include "editor/settings/recent_charts.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(platform::Ui& ui, std::string dataFolder, std::string cha
   RegisterListings(commands_, *this, [this](render::GridCell cell) {
     chartWidget_->screenPaint().targetArrow = cell;
   });
+  RegisterSummaryKey(commands_, *this);
   chartWidget_->screenPaint().layers = this;
   chartWidget_->setFocusPolicy(Qt::StrongFocus);
   chartWidget_->installEventFilter(this);

@@ -186,7 +186,11 @@ TEST_F(AttributeDialogWindowTest, ATransportsAttributesSurviveLeavingItAndSaving
   ASSERT_EQ(window_->document().path(), path);
   EXPECT_FALSE(dialog->isVisible());  // the command ended the view
   EXPECT_TRUE(window_->isActiveWindow());
-  Menu(editor::kCmdNewChart);
+  {
+    testing_support::DialogDriver summaryKey;  // the new chart's summary key, closed unchanged
+    summaryKey.Then([](QDialog& d) { d.reject(); });
+    Menu(editor::kCmdNewChart);
+  }
   ui_.openPaths = {path};
   Menu(editor::kCmdOpen);
   ASSERT_EQ(window_->document().path(), path);

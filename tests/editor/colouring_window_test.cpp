@@ -194,7 +194,11 @@ TEST_F(ColouringWindowTest, ColoursAndChoicesSurviveSaveAndReload) {
 
   // Another chart brings its own choices; a new chart keeps those in force.
   chart().header.currentSymbolColour = 6;
-  Menu(editor::kCmdNewChart);
+  {
+    testing_support::DialogDriver summaryKey;  // the new chart's summary key, closed unchanged
+    summaryKey.Then([](QDialog& d) { d.reject(); });
+    Menu(editor::kCmdNewChart);
+  }
   EXPECT_TRUE(Colouring()->findChild<QRadioButton*>(editor::ControlName(861))->isChecked());
   ui_.openPaths = {path};
   Menu(editor::kCmdOpen);

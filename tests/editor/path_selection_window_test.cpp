@@ -17,6 +17,7 @@
 #include "model/chart_loader.h"
 #include "model/path_files.h"
 #include "model/path_marks.h"
+#include "tests/editor/dialog_driver.h"
 #include "tests/editor/shell_fixture.h"
 #include "tests/support/branch_chart.h"
 
@@ -255,6 +256,8 @@ TEST_F(PathSelectionWindowTest, ANewChartEndsTheSelection) {
   ClickCell(5, 10);
   ASSERT_TRUE(selection().dataPath().started());
   ui_.answers.push_back(platform::Answer::No);  // not saved
+  testing_support::DialogDriver summaryKey;  // the new chart's summary key, closed unchanged
+  summaryKey.Then([](QDialog& d) { d.reject(); });
   editor::ExecuteCommand(*window_, editor::kCmdNewChart);
   EXPECT_FALSE(window_->state().mode);
   EXPECT_EQ(selection().click(), SelectionClick::None);

@@ -149,6 +149,8 @@ TEST_F(PlayscriptWindowTest, ReprintIsRefusedWhileSelectingAndAnotherChartHasNot
   EXPECT_TRUE(Told(79));
   ui_.boxes.clear();
   ui_.answers.push_back(platform::Answer::No);  // not saved
+  testing_support::DialogDriver summaryKey;  // the new chart's summary key, closed unchanged
+  summaryKey.Then([](QDialog& d) { d.reject(); });
   editor::ExecuteCommand(*window_, editor::kCmdNewChart);
   EXPECT_FALSE(fs::exists(Work(reports::kPrintedStepsFile)));
   Press(105);

@@ -22,6 +22,7 @@
 #include "model/notes.h"
 #include "model/symbol_tables.h"
 #include "model/text_store.h"
+#include "tests/editor/dialog_driver.h"
 #include "tests/editor/shell_fixture.h"
 #include "tests/support/chart_compare.h"
 #include "tests/support/chart_file_writer.h"
@@ -126,7 +127,11 @@ TEST_F(SaveOpenTest, AnEditedChartSurvivesSaveCloseAndOpen) {
             std::vector(edited.begin(), edited.end() - 1));
   const std::string before = Dump(path);
 
-  Menu(editor::kCmdNewChart);
+  {
+    testing_support::DialogDriver summaryKey;  // the new chart's summary key, closed unchanged
+    summaryKey.Then([](QDialog& d) { d.reject(); });
+    Menu(editor::kCmdNewChart);
+  }
   EXPECT_EQ(chart().Type1Count, 0);
   Open(path);
   EXPECT_EQ(model::ChartJson(chart()), before);
@@ -205,6 +210,8 @@ TEST_F(SaveOpenTest, AFailedSaveLosesNothing) {
           << test.name;
     }
     chart().ModifiedCount = 0;
+    testing_support::DialogDriver summaryKey;  // the new chart's summary key, closed unchanged
+    summaryKey.Then([](QDialog& d) { d.reject(); });
     Menu(editor::kCmdNewChart);
   }
 }

@@ -14,6 +14,7 @@
 #include "editor/shell/modes.h"
 #include "model/symbol_tables.h"
 #include "render/tool_bar.h"
+#include "tests/editor/dialog_driver.h"
 #include "tests/editor/shell_fixture.h"
 
 namespace {
@@ -324,6 +325,9 @@ TEST_F(ShellTest, ANewChartAsksAboutUnsavedChanges) {
     chart().ModifiedCount = 1;
     ui_.boxes.clear();
     ui_.answers = {c.answer};
+    // A new chart opens its summary key, closed here unchanged.
+    testing_support::DialogDriver summaryKey;
+    if (c.replaced) summaryKey.Then([](QDialog& d) { d.reject(); });
     ExecuteCommand(*window_, editor::kCmdNewChart);
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_TRUE(ShowsMessage(ui_.boxes[0], 34));
