@@ -306,7 +306,15 @@ TEST_F(ShellTest, EveryCommandNotBuiltYetSaysSo) {
       EXPECT_EQ(chart().ModifiedCount, 0);
     }
   }
-  EXPECT_GT(notBuilt, 0);
+  if (notBuilt > 0) return;
+  // Every menu command is built: a command number without a handler still says so.
+  int unbuilt = 1;
+  while (unbuilt <= editor::kLastCommand && window_->commands().Available(unbuilt)) ++unbuilt;
+  ASSERT_LE(unbuilt, editor::kLastCommand);
+  ui_.boxes.clear();
+  ExecuteCommand(*window_, unbuilt);
+  ASSERT_EQ(ui_.boxes.size(), 1u);
+  EXPECT_TRUE(SaysNotAvailable(ui_.boxes[0]));
 }
 
 TEST_F(ShellTest, ANewChartAsksAboutUnsavedChanges) {
