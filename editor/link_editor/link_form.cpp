@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "model/grid_pos.h"
 #include "model/link_paths.h"
 #include "model/link_spec.h"
 
@@ -172,6 +173,12 @@ LinkStoreResult StoreLinkForm(const LinkForm& form, DialogLineGroup& group) {
     return LinkStoreResult::kRemoved;
   }
   if (form.file.empty()) return LinkStoreResult::kNoFileName;
+  // The follower would open the chart at its first cell instead of the one meant.
+  int column = 0;
+  int row = 0;
+  if (form.type == kChartLink && form.choice == kChoiceGrid &&
+      model::ParseGridPos(form.value.substr(0, kGridValueLength), column, row) == 0)
+    return LinkStoreResult::kNoGridCell;
   LinkForm stored = form;
   if (stored.type == kDocumentLink) {
     stored.type = TypeByExtension(stored.file);

@@ -62,6 +62,7 @@ enum class LinkStoreResult {
   kRemoved,     // the target was empty: the line is its caption again, as a plain line
   kNoFileName,  // nothing stored
   kTooLong,     // the specification holds more than 195 characters; nothing stored
+  kNoGridCell,  // a chart link's grid location is no cell ("G42"); nothing stored
 };
 
 // OK of the dialog: stores the form as the group's link. The line keeps its caption (a line

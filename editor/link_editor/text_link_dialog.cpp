@@ -41,6 +41,7 @@ constexpr int kHelpChoiceRecords[] = {443, 444, 445, 446};
 constexpr int kMsgNameTooLong = 53;
 constexpr int kMsgNoFileName = 149;
 constexpr int kMsgLinkTooLong = 167;
+constexpr int kMsgNoGridCell = 172;
 // A chosen file's path of this length or more is not taken.
 constexpr std::size_t kLongestBrowsedPath = 250;
 
@@ -331,6 +332,11 @@ void TextLinkDialog::Ok() {
       return;
     case LinkStoreResult::kTooLong:
       shell_.messages().ShowMessage(kMsgLinkTooLong, platform::Severity::Error);
+      return;
+    case LinkStoreResult::kNoGridCell:
+      shell_.messages().ShowMessage(kMsgNoGridCell, platform::Severity::Error,
+                                    platform::Buttons::Ok, Trimmed(number_));
+      number_->setFocus();
       return;
   }
   accept();

@@ -251,6 +251,29 @@ TEST_F(TextLinkDialogTest, OkWithoutAFileNameSaysSoAndAnEmptyTargetRemovesTheLin
   EXPECT_EQ(lines[1].text(), "Weekly");
 }
 
+TEST_F(TextLinkDialogTest, AGridLocationThatIsNoCellIsRefusedWithAMessageAndTheDialogStays) {
+  DialogDriver driver;
+  driver.Then([](QDialog& d) {
+    Press(d, 1311);
+    Press(d, 1);
+  });
+  driver.Then([&](QDialog& d) {
+    Type(d, 1359, "prices.dv6");
+    Choose(d, 508);
+    Type(d, 114, "Q9x9");
+    Press(d, 1);
+    EXPECT_EQ(Shown(172), std::vector<int>{172});
+    EXPECT_TRUE(d.isVisible()) << "the dialog stays for the location to be mended";
+    Type(d, 114, "g42");
+    Press(d, 1);
+  });
+  EditText(driver);
+  const std::vector<model::TextRecord> lines = Lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0].text(), "C[Prices]&");
+  EXPECT_EQ(lines[1].text(), "prices.dv6 +g42");
+}
+
 TEST_F(TextLinkDialogTest, BrowseSplitsTheChosenFileAndProgramsAreTheFilesOneMayRun) {
   const std::string tool = (charts_ / "tool").string();
   ui_.openPaths = {tool, "/" + std::string(260, 'd') + "/x.dv6"};
