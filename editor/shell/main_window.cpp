@@ -1,5 +1,6 @@
 #include "editor/shell/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include "editor/path_selection/selection_window.h"
 #include "editor/settings/recent_charts.h"
 #include "editor/settings/settings_commands.h"
+#include "editor/shell/clear_of_cell.h"
 #include "editor/shell/keys.h"
 #include "editor/shell/modes.h"
 #include "editor/shell/shut_down.h"
@@ -208,6 +210,16 @@ void MainWindow::ShowReportedCell(int column, int row) {
   FlashAtNextPaint()({column, row});
   state_.view.ViewOrigin = {std::max(column - kInside, 1), std::max(row - kInside, 1)};
   RepaintWindow();
+  // The report clicked in moves off the cell and the text below it.
+  QWidget* report = QApplication::activeWindow();
+  if (report == nullptr || report == this) return;
+  const render::ViewState& view = state_.view;
+  const int cell = static_cast<int>(view.cellSize);
+  const QPoint at((column - view.ViewOrigin.column - 1) * cell,
+                  (row - view.ViewOrigin.row - 1) * cell + view.chartTop);
+  MoveClearOfCell(*report,
+                  QRect(chartWidget_->viewport()->mapToGlobal(at), QSize(3 * cell, 4 * cell)),
+                  frameGeometry());
 }
 
 void MainWindow::LoadCursors() { cursors_.Load(render_); }

@@ -146,6 +146,12 @@ TEST_F(DataReportWindowTest, APathsReportIsShownPrintedToPdfAndCopied) {
     QTest::mouseClick(figures, Qt::LeftButton, {}, figures->StepRow(0).center());
     EXPECT_EQ(window_->state().view.ViewOrigin.column, 7);  // the delay at E11, 4 columns in
     EXPECT_EQ(window_->state().view.ViewOrigin.row, 1);
+    // The report moves off the step, so that the step shows.
+    const render::ViewState& v = window_->state().view;
+    const QPoint step = window_->chartWidget().viewport()->mapToGlobal(
+        QPoint(static_cast<int>((11 - v.ViewOrigin.column + 0.5) * v.cellSize),
+               static_cast<int>((5 - v.ViewOrigin.row + 0.5) * v.cellSize) + v.chartTop));
+    EXPECT_FALSE(d.frameGeometry().contains(step));
 
     Choose(d, 751);
     EXPECT_TRUE(Holds(ListLines(d), "     Transport (12 ft): 30 Sec - \"To the office \""));
