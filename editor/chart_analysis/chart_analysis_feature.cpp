@@ -25,6 +25,7 @@ constexpr int kLangClose = 109;
 constexpr int kLangHelp = 120;
 constexpr int kLangGoTo = 650;
 constexpr int kLangRerun = 651;
+constexpr int kLangNoFindings = 681;
 // The window's controls.
 constexpr int kList = 764;
 constexpr int kPrint = 762;
@@ -62,6 +63,10 @@ int ChartAnalysisFeature::Run() {
   list->clear();
   for (const reports::AnalysisLine& line : lines_)
     list->addItem(QString::fromStdString(platform::Cp1252ToUtf8(line.text)));
+  // An empty list would leave the user wondering whether the analysis ran.
+  if (lines_.empty())
+    list->addItem(
+        QString::fromStdString(platform::Cp1252ToUtf8(shell_.lang().LangText(kLangNoFindings))));
   // The first line is current but not chosen: Goto Sel Msg asks for a choice first.
   if (list->count() > 0) list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   window_->show();
@@ -90,6 +95,7 @@ void ChartAnalysisFeature::Create() {
 void ChartAnalysisFeature::GoTo() {
   const QList<QListWidgetItem*> chosen = window_->list()->selectedItems();
   const int line = chosen.isEmpty() ? -1 : window_->list()->row(chosen.front());
+  if (lines_.empty()) return;  // the list only says there are no findings
   if (line < 0 || line >= static_cast<int>(lines_.size())) {
     shell_.ui().MessageBox(shell_.lang().LangText(kLangTitle),
                            shell_.lang().LangText(kLangChooseALine), platform::Buttons::Ok,
@@ -110,9 +116,8 @@ void ChartAnalysisFeature::Copy() {
   const std::optional<std::string> destination =
       SaveReportCopyDialog(shell_.ui(), chartPath, kCopySuffix, shell_.lang().LangText(kLangTitle));
   if (!destination) return;
-  const std::string header = "Chart Analysis (" +
-                             std::string(model::FileNamePart(chartPath)) + ")\n" +
-                             model::TodayDate() + "\n";
+  const std::string header = "Chart Analysis (" + std::string(model::FileNamePart(chartPath)) +
+                             ")\n" + model::TodayDate() + "\n";
   CopyReportFile(shell_.ui(), ReportPath(), *destination,
                  {.sourceUnreadable = "Chart Analysis File Open 1 Failure",
                   .destinationUnwritable = "Chart Analysis File Open 2 Failure"},

@@ -105,7 +105,13 @@ TEST_F(ChartAnalysisWindowTest, RerunShowsTheChartAsItIsNowAndCloseHides) {
   editor::ReportListDialog& w = Analyse();
   model::ResetChart(window_->chart());
   Press(w, kRerun);
-  EXPECT_EQ(w.list()->count(), 0);
+  ASSERT_EQ(w.list()->count(), 1);
+  EXPECT_EQ(w.list()->item(0)->text(),
+            "No findings: every segment follows the charting conventions.");
+  w.list()->setCurrentRow(0);
+  Press(w, kGoTo);
+  EXPECT_TRUE(ui_.boxes.empty());
+  EXPECT_EQ(Read(workDir_ / "dsegrpt.xxx"), "");  // the report itself lists nothing
   Press(w, kHelp);
   EXPECT_EQ(ui_.helpContexts, std::vector<int>{363});
   QTest::keyClick(&w, Qt::Key_Escape);
