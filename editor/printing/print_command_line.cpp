@@ -46,10 +46,7 @@ class CommandLineChart {
       return 0;
     }
     if (render::LoadVectorFont(font_, folder_, messages_) < 0) return 0;
-    if (model::LoadChart(chart_, path) != 1) {
-      if (messages_.shown() == 0) err_ << "cannot read the chart file " << path << '\n';
-      return 0;
-    }
+    if (!LoadFormChart(chart_, messages_, path, err_)) return 0;
     return 1;
   }
 

@@ -28,15 +28,6 @@ namespace {
 
 constexpr int kMsgNoWordLists = 126;
 
-// Loads the chart a form works on; false when it does not load, which `err` is told.
-bool LoadFormChart(model::Chart& chart, const StreamMessages& messages, const std::string& path,
-                   std::ostream& err) {
-  if (model::LoadChart(chart, path) == 1) return true;
-  // A file that is missing or cannot be read has no message of its own.
-  if (messages.shown() == 0) err << "cannot read the chart file " << path << '\n';
-  return false;
-}
-
 }  // namespace
 
 int DumpChart(const std::string& chartPath, const std::string& dataFolder, std::ostream& out,

@@ -48,10 +48,7 @@ int RunReportForm(const std::string& chartPath, std::span<const std::string> opt
   model::Chart chart(messages);
   TakeKindNames(lang, chart.texts);
   TakePrefixes(lang, chart.texts);
-  if (model::LoadChart(chart, chartPath) != 1) {
-    if (messages.shown() == 0) err << "cannot read the chart file " << chartPath << '\n';
-    return 1;
-  }
+  if (!LoadFormChart(chart, messages, chartPath, err)) return 1;
   ReportFormInput input{chart, lang, options};
   const int code = body(input, out, err);
   out.flush();

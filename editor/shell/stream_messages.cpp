@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "model/chart.h"
+#include "model/chart_loader.h"
+
 namespace editor {
 namespace {
 
@@ -61,6 +64,13 @@ std::optional<platform::MessageCatalog> CatalogIn(const std::string& folder) {
   platform::MessageCatalog catalog;
   if (catalog.Open(folder + "derwn6.xxx") != 1) return std::nullopt;
   return catalog;
+}
+
+bool LoadFormChart(model::Chart& chart, const StreamMessages& messages, const std::string& path,
+                   std::ostream& err) {
+  if (model::LoadChart(chart, path) == 1) return true;
+  if (messages.shown() == 0) err << "cannot read the chart file " << path << '\n';
+  return false;
 }
 
 }  // namespace editor

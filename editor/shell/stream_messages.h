@@ -9,6 +9,10 @@
 #include "platform/message_catalog.h"
 #include "platform/messages.h"
 
+namespace model {
+struct Chart;
+}
+
 namespace editor {
 
 class StreamMessages final : public platform::Messages {
@@ -28,6 +32,11 @@ class StreamMessages final : public platform::Messages {
   std::optional<platform::MessageCatalog> catalog_;
   int shown_ = 0;
 };
+
+// Loads the chart a command-line form works on; false when it does not load. A file that is
+// missing or cannot be read has no message of its own: `err` is told so in words.
+bool LoadFormChart(model::Chart& chart, const StreamMessages& messages, const std::string& path,
+                   std::ostream& err);
 
 // The message catalogue "derwn6.xxx" in `folder` (ending in "/"); none when it cannot be read.
 std::optional<platform::MessageCatalog> CatalogIn(const std::string& folder);
