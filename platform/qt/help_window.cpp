@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -25,6 +26,18 @@ PageText ReadPage(const QString& path) {
   return {document.metaInformation(QTextDocument::DocumentTitle), document.toPlainText()};
 }
 
+// The pages, closed by Escape as the program's dialogs are.
+class HelpBrowser final : public QTextBrowser {
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape) {
+      hide();
+      return;
+    }
+    QTextBrowser::keyPressEvent(event);
+  }
+};
+
 // The context number of a page name "<context>.html"; pages sort by it.
 int ContextOf(const QString& name) { return QFileInfo(name).baseName().toInt(); }
 
@@ -36,7 +49,7 @@ HelpWindow::~HelpWindow() { delete browser_; }
 
 void HelpWindow::Raise() {
   if (browser_ == nullptr) {
-    browser_ = new QTextBrowser();
+    browser_ = new HelpBrowser();
     browser_->setWindowTitle(QObject::tr("Help"));
     browser_->resize(640, 560);
     browser_->setOpenExternalLinks(false);

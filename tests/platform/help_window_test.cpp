@@ -1,10 +1,11 @@
-// The help window's word search lists the pages that mention the word.
+// The help window: its word search lists the pages that mention the word; Escape closes it.
 #include "platform/qt/help_window.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,16 @@ TEST(HelpWindowTest, ASearchListsThePagesThatMentionTheWord) {
 
     ASSERT_TRUE(help.Search("nowhere"));
     EXPECT_TRUE(ShownText().contains("No help page")) << ShownText().toStdString();
+
+    // Escape closes the window; the next page shows it again.
+    QWidget* browser = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QTextBrowser*>(w) && w->isVisible()) browser = w;
+    ASSERT_NE(browser, nullptr);
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_TRUE(ShownText().isEmpty());
+    ASSERT_TRUE(help.Show(315));
+    EXPECT_TRUE(ShownText().contains("jumps"));
   }
   platform::HelpWindow empty(QString::fromStdString((folder / "none").string()));
   EXPECT_FALSE(empty.Search("connector"));
