@@ -17,10 +17,12 @@
 #include "model/today.h"
 #include "tests/editor/dialog_driver.h"
 #include "tests/editor/shell_fixture.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using testing_support::Control;
 using testing_support::Press;
 
@@ -34,9 +36,7 @@ class ChartAnalysisWindowTest : public testing_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Start({}, DataFolderWithout({}));
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing({}, DataFolderWithout({}));
     // A lone Handle far down the chart: one finding under its section.
     model::AddType1Symbol(window_->chart(), model::kHandle, model::kUnmarked, 30, 40, -1, -1);
     window_->chart().ModifiedCount = 0;  // as if the chart had been opened so
@@ -47,11 +47,6 @@ class ChartAnalysisWindowTest : public testing_support::ShellFixture {
     editor::ReportListDialog* shown = window_->chartAnalysis().window();
     EXPECT_NE(shown, nullptr);
     return *shown;
-  }
-  static std::string Read(const fs::path& path) {
-    std::stringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
   }
 };
 
@@ -64,7 +59,7 @@ TEST_F(ChartAnalysisWindowTest, TheMenuShowsTheFindingsAndWritesTheReportFile) {
   ASSERT_EQ(w.list()->count(), 2);
   EXPECT_EQ(w.list()->item(0)->text(), "Elements that belong to no segment:");
   EXPECT_EQ(w.list()->item(1)->text(), "   Handle at AN 30");
-  EXPECT_EQ(Read(workDir_ / "dsegrpt.xxx"),
+  EXPECT_EQ(FileText(workDir_ / "dsegrpt.xxx"),
             "Elements that belong to no segment:\n   Handle at AN 30\n");
   EXPECT_FALSE(window_->document().modified());
 }
@@ -97,7 +92,7 @@ TEST_F(ChartAnalysisWindowTest, CopyToFileWritesTheHeaderAndTheListVerbatim) {
   ASSERT_FALSE(ui_.fileDialogs.empty());
   EXPECT_EQ(ui_.fileDialogs.back().fileName, "plan(Analysis).txt");
   EXPECT_EQ(ui_.fileDialogs.back().directory, root_.string());
-  EXPECT_EQ(Read(copy), "Chart Analysis (plan.dv6)\n" + model::TodayDate() +
+  EXPECT_EQ(FileText(copy), "Chart Analysis (plan.dv6)\n" + model::TodayDate() +
                             "\nElements that belong to no segment:\n   Handle at AN 30\n");
 }
 
@@ -111,7 +106,7 @@ TEST_F(ChartAnalysisWindowTest, RerunShowsTheChartAsItIsNowAndCloseHides) {
   w.list()->setCurrentRow(0);
   Press(w, kGoTo);
   EXPECT_TRUE(ui_.boxes.empty());
-  EXPECT_EQ(Read(workDir_ / "dsegrpt.xxx"), "");  // the report itself lists nothing
+  EXPECT_EQ(FileText(workDir_ / "dsegrpt.xxx"), "");  // the report itself lists nothing
   Press(w, kHelp);
   EXPECT_EQ(ui_.helpContexts, std::vector<int>{363});
   QTest::keyClick(&w, Qt::Key_Escape);

@@ -19,10 +19,12 @@
 #include "platform/qt/qt_print_job.h"
 #include "tests/editor/dialog_driver.h"
 #include "tests/editor/shell_fixture.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using testing_support::Control;
 using testing_support::DialogDriver;
 using testing_support::ShowsMessage;
@@ -32,13 +34,6 @@ constexpr int kPrintId = 1817;
 constexpr int kSaveId = 1818;
 constexpr int kCloseId = 703;
 constexpr int kHelpId = 9;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> ListLines(QDialog& d) {
   std::vector<std::string> lines;
@@ -56,9 +51,7 @@ class ConnectorDiagnosticsWindowTest : public testing_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Start();
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing();
     charts_ = root_ / "charts";
     fs::create_directories(charts_);
   }

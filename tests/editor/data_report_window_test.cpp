@@ -25,20 +25,15 @@
 #include "tests/editor/shell_fixture.h"
 #include "tests/support/route_charts.h"
 #include "tests/support/timed_chart.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using testing_support::Control;
 using testing_support::DialogDriver;
 using testing_support::ShowsMessage;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The lines of the report window's list (754 in the data report, 102 in the multi-path one).
 std::vector<std::string> ListLines(QDialog& d, int listId = 754) {
@@ -61,9 +56,7 @@ class DataReportWindowTest : public testing_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Start();
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing();
     BuildChart();
     window_->chart().path = (root_ / "invoice.dv6").string();
     render::ViewState& view = window_->state().view;

@@ -28,9 +28,7 @@ class GlobalReplaceWindowTest : public testing_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Start({}, DataFolderWithout({}));
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing({}, DataFolderWithout({}));
   }
 
   model::Chart& chart() { return window_->chart(); }

@@ -25,22 +25,17 @@
 #include "support/chart_builder.h"
 #include "tests/editor/dialog_driver.h"
 #include "tests/editor/shell_fixture.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using testing_support::Control;
 using testing_support::DialogDriver;
 using testing_support::Press;
 using testing_support::ShowsMessage;
 using testing_support::Type;
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> FileLines(const fs::path& path) {
   std::vector<std::string> lines;
@@ -55,9 +50,7 @@ class LabelDatabaseWindowTest : public testing_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Start();
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing();
     charts_ = root_ / "charts";
     fs::create_directories(charts_);
     testing_support::ChartBuilder b;
@@ -155,7 +148,7 @@ TEST_F(LabelDatabaseWindowTest, ANewDictionaryIsCreatedNumberedAndBackedUp) {
   EXPECT_TRUE(first[0].ends_with("         # 1")) << first[0];
   EXPECT_FALSE(fs::exists(Path("plant.dbk")));
 
-  const std::string before = Slurp(Path("plant.dbl"));
+  const std::string before = FileText(Path("plant.dbl"));
   ui_.boxes.clear();
   AddRecords(driver, {"Unit price"});
   Menu(editor::kCmdLabelDatabase);
@@ -163,7 +156,7 @@ TEST_F(LabelDatabaseWindowTest, ANewDictionaryIsCreatedNumberedAndBackedUp) {
   const std::vector<std::string> second = FileLines(Path("plant.dbl"));
   ASSERT_EQ(second.size(), 2u);
   EXPECT_TRUE(second[1].ends_with("         # 2")) << second[1];
-  EXPECT_EQ(Slurp(Path("plant.dbk")), before);
+  EXPECT_EQ(FileText(Path("plant.dbk")), before);
 
   // A record needs its field name.
   ui_.boxes.clear();
@@ -253,7 +246,7 @@ TEST_F(LabelDatabaseWindowTest, SymbolsWithoutADatabaseListSaySo) {
 
 TEST_F(LabelDatabaseWindowTest, AFailedWriteKeepsTheOldFileAndTheExportAsksBeforeReplacing) {
   WriteDictionary();
-  const std::string before = Slurp(Path("plant.dbl"));
+  const std::string before = FileText(Path("plant.dbl"));
   fs::permissions(charts_, fs::perms::owner_write, fs::perm_options::remove);
   // Root writes into a read-only folder; a read-only file stops it too.
   if (geteuid() == 0)
@@ -279,7 +272,7 @@ TEST_F(LabelDatabaseWindowTest, AFailedWriteKeepsTheOldFileAndTheExportAsksBefor
     boxShown |=
         box.caption == "Could not open Database write file" && box.text == Path("plant.dbl");
   EXPECT_TRUE(boxShown);
-  EXPECT_EQ(Slurp(Path("plant.dbl")), before);
+  EXPECT_EQ(FileText(Path("plant.dbl")), before);
 
   // Output List to File: the chosen name gets the extension csv; an existing file is kept
   // unless the user agrees.
@@ -295,7 +288,7 @@ TEST_F(LabelDatabaseWindowTest, AFailedWriteKeepsTheOldFileAndTheExportAsksBefor
   });
   Menu(editor::kCmdLabelDatabase);
   EXPECT_EQ(Shown({170}), (std::vector<int>{170, 170}));
-  EXPECT_EQ(Slurp(Path("dictionary.csv")),
+  EXPECT_EQ(FileText(Path("dictionary.csv")),
             "ORDERS,Order_lines,CHAR,8\r\nORDERS,Unit_price,NUMERIC,6\r\n");
 }
 

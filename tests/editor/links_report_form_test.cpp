@@ -14,18 +14,13 @@
 #include "model/text_store.h"
 #include "support/program_run.h"
 #include "support/shipped_files.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using testing_support::RunProgram;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(LinksReportFormTest, PrintsTheFindingsWithNamesCountedFromTheChartsFolder) {
   const fs::path folder = fs::temp_directory_path() / ("druvan_links_form_" + std::to_string(getpid()));

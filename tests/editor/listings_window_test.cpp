@@ -20,10 +20,12 @@
 #include "tests/editor/shell_fixture.h"
 #include "tests/support/chart_compare.h"
 #include "tests/support/listing_chart.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using testing_support::ChartContents;
 using testing_support::Control;
 using testing_support::DialogDriver;
@@ -32,12 +34,6 @@ using testing_support::ShowsMessage;
 using testing_support::Tick;
 
 constexpr int kListId = 822, kGoToId = 823, kSaveId = 802;
-
-std::string ReadAll(const fs::path& path) {
-  std::stringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
-}
 
 class ListingsWindowTest : public testing_support::ShellFixture {
  protected:
@@ -56,9 +52,7 @@ class ListingsWindowTest : public testing_support::ShellFixture {
                            {{name, 0}}, 1);
     }
     ASSERT_EQ(model::SaveChart(chart, chartPath_), 1);
-    Start(chartPath_);
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing(chartPath_);
   }
 
   model::Chart& chart() { return window_->chart(); }
@@ -123,7 +117,7 @@ TEST_F(ListingsWindowTest, SaveReportWritesTheListUnderTheChartsNameAndTellsAFai
   ASSERT_GE(ui_.fileDialogs.size(), 1u);
   EXPECT_EQ(ui_.fileDialogs[0].fileName, "plant(TOC).txt");
   EXPECT_EQ(ui_.fileDialogs[0].directory, folder_.string() + "/");
-  const std::string text = ReadAll(report);
+  const std::string text = FileText(report);
   EXPECT_TRUE(text.starts_with("Table of Contents(plant.dv6)\n Printed " + state().todayDate +
                                "\n\n"))
       << text;
@@ -156,7 +150,7 @@ TEST_F(ListingsWindowTest, CountsAndLimitsShowTheChartsFiguresAndCloseOnAKey) {
 
 TEST_F(ListingsWindowTest, SummaryChartIsShownUntilF3AndSavesBesideItsSource) {
   const std::vector<std::string> original = ChartContents(chart());
-  const std::string sourceBytes = ReadAll(chartPath_);
+  const std::string sourceBytes = FileText(chartPath_);
   DialogDriver driver;
   driver.Then([&](QDialog& d) {
     EXPECT_EQ(d.objectName(), "SumChtSel");
@@ -187,7 +181,7 @@ TEST_F(ListingsWindowTest, SummaryChartIsShownUntilF3AndSavesBesideItsSource) {
   Menu(editor::kCmdSave);
   const std::string overview = (folder_ / "plant(overview).dv6").string();
   EXPECT_EQ(SavedContents(overview), summary);
-  EXPECT_EQ(ReadAll(chartPath_), sourceBytes);
+  EXPECT_EQ(FileText(chartPath_), sourceBytes);
 
   QTest::keyClick(window_->chartWidget().viewport(), Qt::Key_F3);
   EXPECT_FALSE(state().summaryShown);

@@ -22,9 +22,7 @@ const QColor kBlue(0, 0, 255);
 class OverviewWindowTest : public testing_support::ShellFixture {
  protected:
   void Begin(int mainColumns, render::GridCell origin, int zoom) {
-    Start();
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing();
     state().view.ColumnsAcross = mainColumns;
     state().view.ViewOrigin = origin;
     state().preferences.overviewZoom = zoom;
@@ -150,9 +148,7 @@ TEST_F(OverviewWindowTest, ThePlaceIsRestoredAfterARestart) {
   QApplication::processEvents();
   window_.reset();
 
-  Start();
-  ASSERT_EQ(window_->startUpStatus(), 1);
-  DismissSplash();
+  StartEditing();
   Key(Qt::Key_F2);
   ASSERT_TRUE(overview()->isVisible());
   EXPECT_EQ(overview()->geometry(), QRect(120, 200, 400, 150));

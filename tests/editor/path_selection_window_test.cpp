@@ -33,9 +33,7 @@ class PathSelectionWindowTest : public testing_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Start();
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing();
     rows_.emplace(window_->chart());
     render::ViewState& view = window_->state().view;
     view.ViewOrigin = {1, 6};

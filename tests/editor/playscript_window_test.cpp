@@ -28,27 +28,20 @@
 #include "tests/editor/dialog_driver.h"
 #include "tests/editor/shell_fixture.h"
 #include "tests/support/procedure_chart.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using testing_support::ProcedureChart;
 using testing_support::ShowsMessage;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class PlayscriptWindowTest : public testing_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Start();
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing();
     procedure_.emplace(window_->chart());
     render::ViewState& view = window_->state().view;
     view.ViewOrigin = {1, 1};

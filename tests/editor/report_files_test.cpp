@@ -12,19 +12,14 @@
 #include "support/recording_print_job.h"
 #include "support/recording_surface.h"
 #include "support/scripted_ui.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using testing_support::RecordingPrintJob;
 using testing_support::TextOp;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A print job the test keeps: the printer hands out a job that draws on it.
 class KeptJob final : public platform::PrintJob {

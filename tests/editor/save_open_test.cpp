@@ -52,9 +52,7 @@ class SaveOpenTest : public testing_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Start();
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing();
     charts_ = root_ / "charts";
     fs::create_directories(charts_);
   }

@@ -80,6 +80,15 @@ class ShellFixture : public ::testing::Test {
     return *window_;
   }
 
+  // Starts the window as Start does, checks that the start-up ran and dismisses the splash:
+  // the editor as a user finds it, ready for work.
+  void StartEditing(const std::string& chartArgument = {},
+                    const fs::path& dataFolder = ShippedDataFolder()) {
+    Start(chartArgument, dataFolder);
+    ASSERT_EQ(window_->startUpStatus(), 1);
+    DismissSplash();
+  }
+
   // A copy of the shipped data files without the named ones.
   fs::path DataFolderWithout(std::initializer_list<const char*> missing) {
     const fs::path folder = root_ / "data";

@@ -27,9 +27,7 @@ class ShellTest : public testing_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Start();
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing();
   }
 
   EditorState& state() { return window_->state(); }

@@ -57,9 +57,7 @@ class SpellCheckWindowTest : public testing_support::ShellFixture {
   }
 
   void StartEditor() {
-    Start({}, data_);
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing({}, data_);
   }
 
   model::Chart& chart() { return window_->chart(); }
@@ -270,9 +268,7 @@ TEST_F(SpellCheckWindowTest, AChartWhoseWordsAreAllIgnoredIsNotChangedAndSavesAs
   };
   const std::string saved = bytes();
   window_.reset();
-  Start((root_ / "plan.dv6").string(), data_);
-  ASSERT_EQ(window_->startUpStatus(), 1);
-  DismissSplash();
+  StartEditing((root_ / "plan.dv6").string(), data_);
 
   const auto ignore = [](QDialog& d) { Press(d, 813); };
   EXPECT_EQ(SpellCheck({ignore, ignore, ignore}).size(), 4u);

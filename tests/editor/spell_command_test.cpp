@@ -12,19 +12,15 @@
 #include "reports/word_lists.h"
 #include "support/chart_file_writer.h"
 #include "support/word_list_fixture.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using testing_support::AppendNote;
 using testing_support::AppendText;
 using testing_support::TextLine;
-
-std::string ReadAll(const fs::path& path) {
-  std::stringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
-}
 
 class SpellCommandTest : public ::testing::Test {
  protected:
@@ -55,7 +51,7 @@ class SpellCommandTest : public ::testing::Test {
 
 TEST_F(SpellCommandTest, ListsEachUnknownWordWithItsCellAndSuggestionsAndChangesNothing) {
   std::ofstream(root_ / "work" / reports::kOwnWordsFileName) << "kestrel\n";
-  const std::string before = ReadAll(chart_);
+  const std::string before = FileText(chart_);
   std::ostringstream out, err;
   EXPECT_EQ(Spell(out, err), 0);
   EXPECT_EQ(err.str(), "");
@@ -64,7 +60,7 @@ TEST_F(SpellCommandTest, ListsEachUnknownWordWithItsCellAndSuggestionsAndChanges
             "D12\tTransport\tnote\tteh\tthe\n"
             "AD1\tLabel\ttext\tCaf\u00E9\t\n"
             "AD1\tLabel\ttext\tordr\torder\n");
-  EXPECT_EQ(ReadAll(chart_), before);
+  EXPECT_EQ(FileText(chart_), before);
   // Only the user's own list is there: nothing of a run is written.
   EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "work"), fs::directory_iterator()), 1);
 }

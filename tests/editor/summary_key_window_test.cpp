@@ -43,9 +43,7 @@ class SummaryKeyWindowTest : public testing_support::ShellFixture {
     b.Symbol(model::kInspect, 12, 8);
     b.Symbol(model::kDestroy, 14, 8);
     ASSERT_EQ(model::SaveChart(chart, chartPath_), 1);
-    Start(chartPath_);
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing(chartPath_);
   }
 
   model::Chart& chart() { return window_->chart(); }

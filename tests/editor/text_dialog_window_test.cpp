@@ -25,9 +25,7 @@ class TextDialogWindowTest : public testing_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Start();
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing();
   }
 
   QWidget* view() { return window_->chartWidget().viewport(); }
@@ -128,9 +126,7 @@ TEST_F(TextDialogWindowTest, TheDialogTakesTheKeyboardOnItsFirstEmptyLine) {
 // the third line is the first empty one; what is typed lands there.
 TEST_F(TextDialogWindowTest, TypingGoesToTheFirstEmptyLineOfTheSample) {
   window_.reset();
-  Start((testing_support::ShippedFilesFolder() / "samples" / "purchase_order.dv6").string());
-  ASSERT_EQ(window_->startUpStatus(), 1);
-  DismissSplash();
+  StartEditing((testing_support::ShippedFilesFolder() / "samples" / "purchase_order.dv6").string());
   const int slot = StepBeginningWith("Fill in");
   ASSERT_GT(slot, 0);
   DialogDriver driver;
@@ -148,9 +144,7 @@ class SampleTextTest : public TextDialogWindowTest {
  protected:
   void SetUp() override {
     testing_support::ShellFixture::SetUp();
-    Start((testing_support::ShippedFilesFolder() / "samples" / "purchase_order.dv6").string());
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing((testing_support::ShippedFilesFolder() / "samples" / "purchase_order.dv6").string());
     slot_ = StepBeginningWith("Fill in");
     ASSERT_GT(slot_, 0);
     before_ = LinesOf(slot_);

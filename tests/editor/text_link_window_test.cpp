@@ -40,9 +40,7 @@ class TextLinkDialogTest : public testing_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Start();
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing();
     charts_ = root_ / "R&D charts";
     fs::create_directories(charts_);
     SavePrices();

@@ -27,9 +27,7 @@ class TextMoverWindowTest : public testing_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Start();
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing();
     // A view whose cells are whole pixels, so that a drag by two cells is exactly that.
     window_->resize(window_->width() - view()->width() % kColumns, window_->height());
     QApplication::processEvents();

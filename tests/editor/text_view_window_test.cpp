@@ -19,9 +19,7 @@ class TextViewWindowTest : public testing_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Start();
-    ASSERT_EQ(window_->startUpStatus(), 1);
-    DismissSplash();
+    StartEditing();
     builder_ = std::make_unique<testing_support::ChartBuilder>(chart());
     testing_support::ChartBuilder& b_ = *builder_;
     state().view.ViewOrigin = {1, 1};

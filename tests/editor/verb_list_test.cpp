@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "support/file_text.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using Phrases = std::vector<std::string>;
 
 class VerbListTest : public ::testing::Test {
@@ -31,10 +34,6 @@ class VerbListTest : public ::testing::Test {
 
   static void Write(const fs::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
-  }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   std::string Dir(const fs::path& p) const { return p.string() + "/"; }
 
@@ -85,8 +84,8 @@ TEST_F(VerbListTest, AddRemoveAndTidyEditTheUsersCopyOnly) {
   EXPECT_EQ(editor::ReadVerbs(path, 1), (Phrases{"Write", "Write"}));
 
   ASSERT_EQ(editor::TidyVerbFile(path), 1);
-  EXPECT_EQ(Read(path), " 1 Write\n 2 approve\n 2 Sign\n");
-  EXPECT_EQ(Read(program_ / "verbs.xxx"), shipped);
+  EXPECT_EQ(FileText(path), " 1 Write\n 2 approve\n 2 Sign\n");
+  EXPECT_EQ(FileText(program_ / "verbs.xxx"), shipped);
   // No scratch file is left beside it.
   EXPECT_EQ(std::distance(fs::directory_iterator(work_), fs::directory_iterator()), 1);
 }
@@ -97,7 +96,7 @@ TEST_F(VerbListTest, TidyingKeepsInheritedLinesInTheirList) {
   Write(file,
         "no kind yet\n22 Plan\n   zz later\n 5 Check\n 5 Check\n 5 check\n" + longLine + "\n");
   ASSERT_EQ(editor::TidyVerbFile(file.string()), 1);
-  EXPECT_EQ(Read(file),
+  EXPECT_EQ(FileText(file),
             "no kind yet\n 5 Check\n 5 check\n" + longLine + "\n22 Plan\n22 zz later\n");
   EXPECT_EQ(editor::ReadVerbs(file.string(), 22), (Phrases{"Plan", "zz later"}));
 }
@@ -108,7 +107,7 @@ TEST_F(VerbListTest, AFileThatCannotBeReplacedIsLeftAsItWas) {
   fs::permissions(file, fs::perms::owner_read, fs::perm_options::replace);
   EXPECT_EQ(editor::AddVerb(file.string(), 1, "Draft"), editor::kVerbFileNotWritten);
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
-  EXPECT_EQ(Read(file), " 1 Write\n");
+  EXPECT_EQ(FileText(file), " 1 Write\n");
 }
 
 }  // namespace

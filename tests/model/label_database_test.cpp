@@ -10,16 +10,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_text.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::FileText;
 
 TEST(LabelDatabaseTest, FieldsArePaddedByTheWidthsOfTheirCharacters) {
   struct Case {
@@ -90,14 +86,14 @@ TEST_F(DatabaseFileTest, ReplacingKeepsTheOldFileAsBackupAndAFailureKeepsIt) {
   ASSERT_EQ(model::WriteDatabaseFile(path, backup, {"first line # 1"}), 1);
   EXPECT_FALSE(fs::exists(backup));
   ASSERT_EQ(model::WriteDatabaseFile(path, backup, {"first line # 1", "second # 2"}), 1);
-  EXPECT_EQ(Slurp(path), "first line # 1\nsecond # 2\n");
-  EXPECT_EQ(Slurp(backup), "first line # 1\n");
+  EXPECT_EQ(FileText(path), "first line # 1\nsecond # 2\n");
+  EXPECT_EQ(FileText(backup), "first line # 1\n");
 
   fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
   // Root writes into a read-only folder; a read-only file stops it too.
   if (geteuid() == 0) fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
   EXPECT_LT(model::WriteDatabaseFile(path, backup, {"lost"}), 0);
-  EXPECT_EQ(Slurp(path), "first line # 1\nsecond # 2\n");
+  EXPECT_EQ(FileText(path), "first line # 1\nsecond # 2\n");
 }
 
 TEST(LabelDatabaseTest, TheCsvExportIsRfc4180InUtf8) {

@@ -11,10 +11,12 @@
 #include "playscript/procedure_html.h"
 #include "support/program_run.h"
 #include "support/shipped_files.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using playscript::ProcedureRow;
 using Kind = playscript::ProcedureRow::Kind;
 
@@ -159,12 +161,6 @@ class PlayscriptProgramTest : public ::testing::Test {
     std::ofstream(folder_ / name, std::ios::binary) << text;
     return folder_ / name;
   }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
   testing_support::ProgramRun Run(const std::vector<std::string>& args) {
     std::vector<std::string> command{
         (testing_support::ShippedFilesFolder() / "playscript").string()};
@@ -180,13 +176,13 @@ TEST_F(PlayscriptProgramTest, WritesTheProcedureAsHtmlAndPdfBesideTheDataFile) {
   const testing_support::ProgramRun run = Run({"--no-open", data.string()});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "");
-  const std::string html = Read(folder_ / "DrvPsc.html");
+  const std::string html = FileText(folder_ / "DrvPsc.html");
   EXPECT_NE(
       html.find(
           "<td>CLERK</td><td>Fill in the form<br>Sign it<br>Add the date</td><td>OFFICE</td>"),
       std::string::npos)
       << html;
-  EXPECT_EQ(Read(folder_ / "DrvPsc.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(FileText(folder_ / "DrvPsc.pdf").substr(0, 5), "%PDF-");
 }
 
 TEST_F(PlayscriptProgramTest, BadFilesAndUsageErrorsAreToldOnStandardError) {

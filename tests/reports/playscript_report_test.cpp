@@ -21,19 +21,14 @@
 #include "support/branch_chart.h"
 #include "support/chart_builder.h"
 #include "support/procedure_chart.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using testing_support::BranchChart;
 using testing_support::ProcedureChart;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The "label - number" lines of a data file, in order.
 std::vector<std::string> StepHeads(const std::string& text) {

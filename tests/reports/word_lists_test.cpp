@@ -11,22 +11,17 @@
 
 #include "reports/word_list_files.h"
 #include "support/word_list_fixture.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileText;
 using reports::kCheckText;
 using reports::kLookUpOnly;
 using reports::kWordKnown;
 using reports::kWordReplaced;
 using reports::kWordUnknown;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
 
 void WriteAll(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -87,7 +82,7 @@ TEST_F(WordListsTest, AnyFirstCharactersStayWithinTheIndex) {
 }
 
 TEST_F(WordListsTest, ADamagedIndexFindsNothingWhereItPointsWrongButNeverReadsOutside) {
-  const std::string good = ReadAll(programDir_ / reports::kWordIndexFileName);
+  const std::string good = FileText(programDir_ / reports::kWordIndexFileName);
   const std::string damaged[] = {
       good.substr(0, 40),                       // short: most entries missing
       std::string(good.size(), '\xFF'),         // every offset far beyond the list
@@ -108,7 +103,7 @@ TEST_F(WordListsTest, ADamagedIndexFindsNothingWhereItPointsWrongButNeverReadsOu
 TEST_F(WordListsTest, AMissingMainListOrIndexCannotBeOpened) {
   for (const char* name : {reports::kWordListFileName, reports::kWordIndexFileName}) {
     const fs::path path = programDir_ / name;
-    const std::string kept = ReadAll(path);
+    const std::string kept = FileText(path);
     fs::remove(path);
     reports::WordLists lists;
     EXPECT_EQ(lists.Open(programDir_.string() + "/", workDir_.string() + "/"), 0) << name;
@@ -137,9 +132,9 @@ TEST_F(WordListsTest, AddedWordsPersistAndIgnoredWordsAndReplacementsLastOneRun)
     EXPECT_EQ(Check(lists, "plover"), kWordKnown);
     EXPECT_EQ(Check(lists, "recieve", kLookUpOnly), kWordUnknown);
   }
-  EXPECT_EQ(ReadAll(workDir_ / reports::kOwnWordsFileName), "kestrel\n");
-  EXPECT_EQ(ReadAll(workDir_ / reports::kIgnoredWordsFileName), "plover\n");
-  EXPECT_EQ(ReadAll(workDir_ / reports::kReplaceAllFileName), "recieve\nreceive\n");
+  EXPECT_EQ(FileText(workDir_ / reports::kOwnWordsFileName), "kestrel\n");
+  EXPECT_EQ(FileText(workDir_ / reports::kIgnoredWordsFileName), "plover\n");
+  EXPECT_EQ(FileText(workDir_ / reports::kReplaceAllFileName), "recieve\nreceive\n");
 
   reports::WordLists next = Open();
   next.StartRun();
@@ -148,8 +143,8 @@ TEST_F(WordListsTest, AddedWordsPersistAndIgnoredWordsAndReplacementsLastOneRun)
   EXPECT_EQ(Check(next, "Kestrel's"), kWordKnown);
   EXPECT_EQ(Check(next, "Plover"), kWordUnknown);
   EXPECT_EQ(Check(next, "recieve"), kWordUnknown);
-  EXPECT_EQ(ReadAll(workDir_ / reports::kIgnoredWordsFileName), "");
-  EXPECT_EQ(ReadAll(workDir_ / reports::kReplaceAllFileName), "");
+  EXPECT_EQ(FileText(workDir_ / reports::kIgnoredWordsFileName), "");
+  EXPECT_EQ(FileText(workDir_ / reports::kReplaceAllFileName), "");
 }
 
 TEST_F(WordListsTest, AReplaceAllPairOverwritesTheWordInItsCapitalisation) {
