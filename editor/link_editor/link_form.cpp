@@ -125,19 +125,19 @@ bool CutIntoPieces(const std::string& text, std::vector<model::TextRecord>& piec
 LinkForm LinkFormOf(const DialogLineGroup& group) {
   LinkForm form;
   const std::string text = group.line.text();
-  model::LinkSpec spec;
+  model::LinkSpec stored;
   std::string caption;
   if (!TypedCaption(text, caption) ||
-      model::ParseLinkSpec(group.line, std::span(group.continuations), spec) != 1) {
+      model::ParseLinkSpec(group.line, std::span(group.continuations), stored) != 1) {
     return form;
   }
   form.type = text[0];
-  form.directory = spec.directory;
-  form.file = spec.fileName;
+  form.directory = stored.directory;
+  form.file = stored.fileName;
   switch (form.type) {
-    case kChartLink: ReadChartTarget(spec.parameters, form); break;
-    case kHelpLink: ReadHelpTarget(spec.parameters, form); break;
-    case kProgramLink: form.parameters = spec.parameters; break;
+    case kChartLink: ReadChartTarget(stored.parameters, form); break;
+    case kHelpLink: ReadHelpTarget(stored.parameters, form); break;
+    case kProgramLink: form.parameters = stored.parameters; break;
     default: break;
   }
   return form;
@@ -184,9 +184,9 @@ LinkStoreResult StoreLinkForm(const LinkForm& form, DialogLineGroup& group) {
     stored.type = TypeByExtension(stored.file);
     stored.choice = kChoiceNone;
   }
-  const std::string spec = LinkSpecText(stored);
+  const std::string linkText = LinkSpecText(stored);
   std::vector<model::TextRecord> pieces;
-  if (spec.size() > kLinkSpecLength || !CutIntoPieces(spec, pieces))
+  if (linkText.size() > kLinkSpecLength || !CutIntoPieces(linkText, pieces))
     return LinkStoreResult::kTooLong;
   if (!captioned) caption = line.text();
   caption.resize(std::min<std::size_t>(caption.size(), kLinkCaptionLength));
