@@ -15,18 +15,18 @@ struct LinkSpec {
   std::string parameters;  // what follows the file name, without its leading blanks and "+"
 };
 
-// Splits a link specification. The file name runs from the last separator before it to the
+// Splits a link text. The file name runs from the last separator before it to the
 // end of its extension: up to the first blank, "#" or "+" at which the name holds a ".", so
 // that folder and file names may hold blanks ("C:\Program Files\tool.exe -x"); else to the
 // end when the name there holds a "." and no blank; else up to the first blank, "#" or "+".
-// A specification that starts with a double quote names its file between the quotes.
+// A link text that starts with a double quote names its file between the quotes.
 // Trailing characters below "0" are dropped from the file name.
 LinkSpec SplitLinkSpec(std::string_view text);
 
-// ParseLinkSpec: the specification of a link line (`lineType` "&", or the older "~") and the
+// ParseLinkSpec: the link text of a link line (`lineType` "&", or the older "~") and the
 // continuation records that follow it. The continuation texts hold it when the line's text
 // after the caption's "]" is at most two characters long or is "&"; otherwise that text is the
-// specification, after the run of "&" that closes the caption; an "&" in a name ("R&D") is
+// link text, after the run of "&" that closes the caption; an "&" in a name ("R&D") is
 // kept. Returns 1 with `spec`, or 0 when the line is no link.
 int ParseLinkSpec(const TextRecord& line, std::span<const TextRecord> continuation,
                   LinkSpec& spec);

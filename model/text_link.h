@@ -53,7 +53,7 @@ ChartLink ParseChartLink(std::string_view body);
 // O: the document is the body.
 std::string DocumentLinkPath(std::string_view body);
 
-// E: a program and its arguments, split as a link specification (SplitLinkSpec). The
+// E: a program and its arguments, split as a link text (SplitLinkSpec). The
 // arguments are separated by blanks; double quotes keep blanks inside one argument and are
 // dropped. Nothing else is special: the program gets the arguments as written.
 struct ProgramLink {

@@ -1,6 +1,6 @@
 #pragma once
 // The text link dialog's view of one line's link, apart from its widgets: what the dialog
-// shows for a stored link, the link specification it writes, and the storing of the link in
+// shows for a stored link, the link text it writes, and the storing of the link in
 // the line and its continuation lines. Texts are Windows-1252 bytes.
 #include <string>
 
@@ -52,22 +52,22 @@ LinkForm LinkFormOf(const DialogLineGroup& group);
 // beginning "DV" a chart, "EXE" a program (in any case); else the document type stays.
 char TypeByExtension(const std::string& file);
 
-// The link specification: the directory (with a separator added), the file name, a blank and
+// The link text: the directory (with a separator added), the file name, a blank and
 // the target text of the type and choice. A program whose name would not read back on its
 // own (a folder with blanks, a name without an extension) is written between double quotes.
 std::string LinkSpecText(const LinkForm& form);
 
 enum class LinkStoreResult {
-  kStored,      // the line is a link with the specification in its continuation lines
+  kStored,      // the line is a link with its link text in the continuation lines
   kRemoved,     // the target was empty: the line is its caption again, as a plain line
   kNoFileName,  // nothing stored
-  kTooLong,     // the specification holds more than 195 characters; nothing stored
+  kTooLong,     // the link text holds more than 195 characters; nothing stored
   kNoGridCell,  // a chart link's grid location is no cell ("G42"); nothing stored
 };
 
 // OK of the dialog: stores the form as the group's link. The line keeps its caption (a line
 // that is no link yet becomes letter, "[", its text cut to the caption length, "]&"), its last
-// text byte and type mark it, and the specification is cut into at most five continuation
+// text byte and type mark it, and the link text is cut into at most five continuation
 // lines of 39 characters, none of them ending in a blank, which the text store would drop.
 LinkStoreResult StoreLinkForm(const LinkForm& form, DialogLineGroup& group);
 
